@@ -1,0 +1,158 @@
+#include "cli/commandes.h"
+
+#include "core/entiers.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+bool lisCamp(const Options& o, const QString& nom, Camp& camp, QString& erreur) {
+    if (!o.a(nom))
+        return true;
+    const QString v = o.valeur(nom);
+    if (v == QLatin1String("preneur"))
+        camp = Camp::Preneur;
+    else if (v == QLatin1String("defense"))
+        camp = Camp::Defense;
+    else {
+        erreur = QStringLiteral("valeur invalide pour --%1 : « %2 » (attendu preneur ou defense)")
+                     .arg(nom, v);
+        return false;
+    }
+    return true;
+}
+
+QString nomCouleur(Couleur c) {
+    return c == Couleur::Rouge ? QStringLiteral("rouge") : QStringLiteral("bleu");
+}
+
+} // namespace
+
+QList<DefinitionOption> optionsSaisie() {
+    return {{QStringLiteral("contrat")},   {QStringLiteral("points")},
+            {QStringLiteral("points-par")}, {QStringLiteral("bouts")},
+            {QStringLiteral("bouts-par")}, {QStringLiteral("petit")},
+            {QStringLiteral("poignee")},   {QStringLiteral("chelem")}};
+}
+
+bool lisSaisie(const Options& o, SaisieScore& s, QString& erreur) {
+    if (o.a(QStringLiteral("contrat"))) {
+        const QString c = o.valeur(QStringLiteral("contrat"));
+        if (c == QLatin1String("prise"))
+            s.contrat = Prise;
+        else if (c == QLatin1String("garde"))
+            s.contrat = Garde;
+        else if (c == QLatin1String("garde-sans"))
+            s.contrat = GardeSans;
+        else if (c == QLatin1String("garde-contre"))
+            s.contrat = GardeContre;
+        else {
+            erreur = QStringLiteral("contrat inconnu : « %1 » (attendu prise, garde, garde-sans "
+                                    "ou garde-contre)")
+                         .arg(c);
+            return false;
+        }
+    }
+    s.points = o.valeur(QStringLiteral("points"), QStringLiteral("0"));
+    if (!lisCamp(o, QStringLiteral("points-par"), s.pointsPar, erreur) ||
+        !lisCamp(o, QStringLiteral("bouts-par"), s.boutsPar, erreur))
+        return false;
+    if (o.a(QStringLiteral("bouts"))) {
+        const QString b = o.valeur(QStringLiteral("bouts"));
+        const auto n = lisEntierStocke(b);
+        if (!n || *n < 0 || *n > 3 || b.isEmpty()) {
+            erreur = QStringLiteral("nombre de bouts invalide : « %1 » (attendu 0 à 3)").arg(b);
+            return false;
+        }
+        s.bouts = *n;
+    }
+    if (o.a(QStringLiteral("petit"))) {
+        s.petit = true;
+        if (o.valeur(QStringLiteral("petit")).isEmpty()) {
+            erreur = QStringLiteral("--petit demande le camp : preneur ou defense");
+            return false;
+        }
+        if (!lisCamp(o, QStringLiteral("petit"), s.petitPar, erreur))
+            return false;
+    }
+    if (o.a(QStringLiteral("poignee"))) {
+        const QString p = o.valeur(QStringLiteral("poignee"));
+        if (p == QLatin1String("simple"))
+            s.poignee = Poignee::Simple;
+        else if (p == QLatin1String("double"))
+            s.poignee = Poignee::Double;
+        else if (p == QLatin1String("triple"))
+            s.poignee = Poignee::Triple;
+        else {
+            erreur = QStringLiteral("poignée inconnue : « %1 » (attendu simple, double ou triple)")
+                         .arg(p);
+            return false;
+        }
+    }
+    if (o.a(QStringLiteral("chelem"))) {
+        const QString c = o.valeur(QStringLiteral("chelem"));
+        if (c == QLatin1String("annonce"))
+            s.chelemAnnonce = true;
+        else if (c == QLatin1String("realise"))
+            s.chelemRealise = true;
+        else if (c == QLatin1String("annoncerealise"))
+            s.chelemAnnonce = s.chelemRealise = true;
+        else {
+            erreur = QStringLiteral("chelem inconnu : « %1 » (attendu annonce, realise ou "
+                                    "annoncerealise)")
+                         .arg(c);
+            return false;
+        }
+    }
+    return true;
+}
+
+int commandeScore(const QStringList& arguments, Sortie& sortie) {
+    QList<DefinitionOption> defs = optionsSaisie();
+    defs << DefinitionOption{QStringLiteral("joueurs")}
+         << DefinitionOption{QStringLiteral("json"), false};
+    QString erreur;
+    const auto o = analyseOptions(arguments, defs, erreur);
+    if (!o)
+        return sortie.usage(erreur);
+    if (!o->positionnels.isEmpty())
+        return sortie.usage(
+            QStringLiteral("argument inattendu : « %1 »").arg(o->positionnels.first()));
+    int joueurs = 4;
+    if (o->a(QStringLiteral("joueurs"))) {
+        const QString j = o->valeur(QStringLiteral("joueurs"));
+        const auto n = lisEntierStocke(j);
+        if (!n || *n < 3 || *n > 7)
+            return sortie.usage(
+                QStringLiteral("nombre de joueurs invalide : « %1 » (attendu 3 à 7)").arg(j));
+        joueurs = *n;
+    }
+    SaisieScore saisie;
+    if (!lisSaisie(*o, saisie, erreur))
+        return sortie.usage(erreur);
+
+    TUnScore unScore;
+    qint32 leScore = 0;
+    const ResultatScore r = CalculeScore(saisie, joueurs, unScore, leScore);
+    if (!r.ok)
+        return sortie.usage(r.erreur);
+
+    if (o->a(QStringLiteral("json"))) {
+        QJsonObject j;
+        j[QStringLiteral("lescore")] = r.leScore;
+        j[QStringLiteral("preneur")] = r.texteAttaque;
+        j[QStringLiteral("defense")] = r.texteDefense;
+        j[QStringLiteral("couleur_preneur")] = nomCouleur(r.couleurAttaque);
+        j[QStringLiteral("couleur_defense")] = nomCouleur(r.couleurDefense);
+        j[QStringLiteral("lignes")] = QJsonArray::fromStringList(r.lignes);
+        sortie.out += QJsonDocument(j).toJson(QJsonDocument::Compact) + '\n';
+        return 0;
+    }
+    for (const QString& ligne : r.lignes)
+        sortie.ligne(ligne);
+    sortie.ligne(QStringLiteral("le preneur marque : ") + r.texteAttaque);
+    sortie.ligne(QStringLiteral("la défense marque : ") + r.texteDefense);
+    return 0;
+}

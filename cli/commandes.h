@@ -1,0 +1,31 @@
+#pragma once
+
+// The subcommands of quorvel-cli. Each returns the exit status:
+// 0 success, 2 bad usage or invalid input, 1 a file that cannot be read or written.
+
+#include "cli/options.h"
+#include "core/calculescore.h"
+
+#include <QString>
+#include <QStringList>
+
+struct Sortie {
+    QByteArray out; // standard output
+    QByteArray err; // standard error
+    void ligne(const QString& texte) { out += texte.toUtf8() + '\n'; }
+    int usage(const QString& message) {
+        err += QStringLiteral("quorvel-cli: %1\n").arg(message).toUtf8();
+        return 2;
+    }
+    int fichier(const QString& message) {
+        err += QStringLiteral("quorvel-cli: %1\n").arg(message).toUtf8();
+        return 1;
+    }
+};
+
+// The flags that describe a game, shared by "score" and "record".
+QList<DefinitionOption> optionsSaisie();
+// Reads those flags into a game; returns false with a French message.
+bool lisSaisie(const Options& o, SaisieScore& saisie, QString& erreur);
+
+int commandeScore(const QStringList& arguments, Sortie& sortie);

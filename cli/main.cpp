@@ -1,0 +1,55 @@
+#include "cli/commandes.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+const char* const aide =
+    "Usage : quorvel-cli COMMANDE [OPTIONS]\n"
+    "\n"
+    "Commandes :\n"
+    "  score     le score d'une partie (--joueurs, --contrat, --points, ...)\n"
+    "  report    FICHIER N : le détail de la partie N\n"
+    "  stats     FICHIER : le tableau des statistiques\n"
+    "  export    FICHIER [-o SORTIE] : l'export CSV\n"
+    "  annule    FICHIER N : annule ou récupère la partie N\n"
+    "  record    FICHIER ... : enregistre une partie\n"
+    "\n"
+    "quorvel-cli COMMANDE --help donne les options de chaque commande.\n";
+
+struct Commande {
+    const char* nom;
+    int (*executer)(const QStringList&, Sortie&);
+};
+
+const Commande commandes[] = {
+    {"score", commandeScore},
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    Sortie sortie;
+    int code = 2;
+    if (arguments.isEmpty()) {
+        sortie.err += aide;
+    } else if (arguments.first() == QLatin1String("--help") ||
+               arguments.first() == QLatin1String("-h")) {
+        sortie.out += aide;
+        code = 0;
+    } else {
+        const QString nom = arguments.takeFirst();
+        const auto it = std::find_if(std::begin(commandes), std::end(commandes),
+                                     [&](const Commande& c) { return nom == QLatin1String(c.nom); });
+        if (it == std::end(commandes))
+            code = sortie.usage(QStringLiteral("commande inconnue : « %1 »").arg(nom));
+        else
+            code = it->executer(arguments, sortie);
+    }
+    std::fwrite(sortie.out.constData(), 1, size_t(sortie.out.size()), stdout);
+    std::fwrite(sortie.err.constData(), 1, size_t(sortie.err.size()), stderr);
+    return code;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// A small parser for the flags of quorvel-cli: "--name value", "--name=value",
+// boolean flags and repeatable flags; everything else is a positional argument.
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct DefinitionOption {
+    QString nom;          // without the leading dashes
+    bool valeur = true;   // takes a value
+    bool repetable = false;
+};
+
+struct Options {
+    QMap<QString, QStringList> valeurs; // flag -> values in order (booleans: one empty value)
+    QStringList positionnels;
+
+    bool a(const QString& nom) const { return valeurs.contains(nom); }
+    QString valeur(const QString& nom, const QString& defaut = {}) const {
+        const auto it = valeurs.find(nom);
+        return it == valeurs.end() || it->isEmpty() ? defaut : it->last();
+    }
+    QStringList toutes(const QString& nom) const { return valeurs.value(nom); }
+};
+
+// On failure returns nothing and sets erreur to a French message.
+std::optional<Options> analyseOptions(const QStringList& arguments,
+                                      const QList<DefinitionOption>& definitions, QString& erreur);

@@ -1,0 +1,77 @@
+#pragma once
+
+// The score of one game: from what was entered to the score unit, the two
+// figures the dialog shows and the step-by-step explanation.
+
+#include <QString>
+#include <QStringList>
+
+enum class Camp { Preneur, Defense };
+enum class Couleur { Rouge, Bleu };
+
+// Contract multipliers, as stored in TUnScore::Contrat.
+enum Contrat : quint8 {
+    AucunContrat = 0,
+    Prise = 1,
+    Garde = 2,
+    GardeSans = 4,
+    GardeContre = 6,
+};
+
+enum class Poignee { Aucune, Simple, Double, Triple };
+
+// The choices of the score entry dialog.
+struct SaisieScore {
+    QString points = QStringLiteral("0"); // the points box as typed
+    Camp pointsPar = Camp::Preneur;
+    Contrat contrat = AucunContrat;
+    int bouts = 2; // 0 to 3
+    Camp boutsPar = Camp::Preneur;
+    bool petit = false; // petit au bout marked
+    Camp petitPar = Camp::Preneur;
+    Poignee poignee = Poignee::Aucune;
+    bool chelemRealise = false;
+    bool chelemAnnonce = false;
+};
+
+// The game being entered; roles are roster slots (0 = none).
+struct TUnScore {
+    quint8 Preneur = 0;
+    qint32 Points = 0;
+    qint32 LeScore = 0;
+    quint8 NbBouts = 0;
+    quint8 Contrat = 0;
+    bool Chelem = false;
+    bool ChelAnn = false;
+    bool PetitDef = false;
+    bool PetitAtt = false;
+    bool Simple = false;
+    bool Double = false;
+    bool Triple = false;
+    quint8 Mort1 = 0;
+    quint8 Mort2 = 0;
+    quint8 Appele = 0;
+};
+
+struct ResultatScore {
+    bool ok = false;
+    QString erreur; // the message box text when !ok
+    qint32 leScore = 0;
+    QStringList lignes;
+    QString texteAttaque; // "le preneur marque"
+    QString texteDefense; // "la défense marque"
+    Couleur couleurAttaque = Couleur::Bleu;
+    Couleur couleurDefense = Couleur::Rouge;
+};
+
+// Computes the score. On success updates unScore and leScore; on failure
+// (no contract, points not an integer) only Contrat, NbBouts and Points of
+// unScore are reset and the error text is returned.
+ResultatScore CalculeScore(const SaisieScore& saisie, int nombre, TUnScore& unScore,
+                           qint32& leScore);
+
+// Replaces each "%s" of texte, in order, by the next value.
+QString formate(const QString& texte, const QStringList& valeurs);
+
+// The factor between the score unit and the taker's figure.
+int facteurPreneur(int nombre);

@@ -1,0 +1,63 @@
+#include "core/entiers.h"
+
+#include <limits>
+
+namespace {
+
+std::optional<qint32> lisChiffres(QStringView t, int maxChiffres) {
+    if (t.isEmpty())
+        return std::nullopt;
+    bool negatif = false;
+    if (t.front() == u'+' || t.front() == u'-') {
+        negatif = t.front() == u'-';
+        t = t.mid(1);
+    }
+    if (t.isEmpty() || t.size() > maxChiffres)
+        return std::nullopt;
+    qint64 valeur = 0;
+    for (QChar c : t) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        valeur = valeur * 10 + (c.unicode() - u'0');
+        if (valeur > qint64(std::numeric_limits<qint32>::max()) + 1)
+            return std::nullopt;
+    }
+    if (negatif)
+        valeur = -valeur;
+    if (valeur > std::numeric_limits<qint32>::max() || valeur < std::numeric_limits<qint32>::min())
+        return std::nullopt;
+    return static_cast<qint32>(valeur);
+}
+
+QStringView sansBlancs(const QString& texte) {
+    return QStringView(texte).trimmed();
+}
+
+} // namespace
+
+std::optional<qint32> lisEntier(const QString& texte) {
+    // 10 digits is the longest 32-bit value; leading zeros beyond are refused.
+    return lisChiffres(sansBlancs(texte), 10);
+}
+
+std::optional<qint32> lisPoints(const QString& texte) {
+    return lisChiffres(sansBlancs(texte), 7);
+}
+
+std::optional<qint32> lisEntierStocke(QStringView texte) {
+    // Leading zeros are accepted on read: drop them before the length check.
+    QString signe;
+    if (!texte.isEmpty() && (texte.front() == u'+' || texte.front() == u'-')) {
+        signe = texte.front();
+        texte = texte.mid(1);
+    }
+    if (texte.isEmpty())
+        return std::nullopt;
+    while (texte.size() > 1 && texte.front() == u'0')
+        texte = texte.mid(1);
+    return lisChiffres(signe + texte.toString(), 10);
+}
+
+QString avecSigne(qint64 valeur) {
+    return valeur > 0 ? QStringLiteral("+") + QString::number(valeur) : QString::number(valeur);
+}

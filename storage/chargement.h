@@ -1,0 +1,30 @@
+#pragma once
+
+// Reading a sheet as the start-up does: roster, dead players, table size, game
+// count and, for every game, its visibility and stored totals. The main window
+// fills its boxes and list from this; quorvel-cli stats loads sheets the same way.
+
+#include <QList>
+#include <QString>
+#include <array>
+
+struct LigneChargee {
+    bool visible = true;
+    QList<qint32> totaux; // Morts + Nombre totals for a visible game (slots 1..), empty otherwise
+};
+
+struct FeuilleChargee {
+    bool existe = false;   // the file exists
+    bool general = false;  // it has a "general" section (it is a score sheet)
+    QString erreur;        // the file exists but cannot be read
+    std::array<QString, 8> noms{}; // slots 1..7
+    qint32 morts = 0;
+    qint32 nombre = 3;
+    qint32 parties = 0;
+    QList<LigneChargee> lignes; // games 1..parties
+    // The total boxes after loading: the totals of the last visible game for
+    // the slots it covers, "0" elsewhere (as the boxes start).
+    std::array<QString, 8> boitesTotaux{};
+};
+
+FeuilleChargee chargeFeuille(const QString& chemin);

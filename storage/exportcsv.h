@@ -1,0 +1,12 @@
+#pragma once
+
+// The CSV export of a sheet: a header line and one line per game not cancelled.
+
+#include <QByteArray>
+#include <QString>
+
+QString fichierExport(); // "exportquorvel.csv"
+// The export's bytes for the sheet at chemin (CR LF line ends, no BOM).
+QByteArray texteExport(const QString& cheminFeuille);
+// Writes the export to sortie atomically; false with a message naming the file.
+bool ExportDonnees(const QString& cheminFeuille, const QString& sortie, QString* erreur);

@@ -1,0 +1,49 @@
+#pragma once
+
+// The score sheet file: our own INI reader and writer, exact to the sheet's
+// on-disk forms (CR LF, sections and keys in first-written order, comments and
+// key-less lines kept, names compared without ASCII case, first occurrence
+// wins, quotes stripped on read). The file is parsed once when opened; lookups
+// do not rescan it. Writes change the content in memory; enregistre() puts the
+// whole file on disk atomically (temporary file in the same folder, flushed,
+// renamed over the sheet), so the file is always the old or the new sheet.
+
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+class IniFile {
+public:
+    // Reads the file when it exists; a missing file is an empty sheet that the
+    // first enregistre() creates. A file that exists but cannot be read leaves
+    // the content empty and sets erreur().
+    explicit IniFile(const QString& chemin);
+    ~IniFile();
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    const QString& chemin() const;
+    bool existait() const;       // the file existed when opened
+    QString erreur() const;      // why the file could not be read; empty when it was
+
+    bool sectionExiste(const QString& section) const;
+    QString litTexte(const QString& section, const QString& cle, const QString& defaut) const;
+    qint32 litEntier(const QString& section, const QString& cle, qint32 defaut) const;
+    bool litBooleen(const QString& section, const QString& cle, bool defaut) const;
+    QDateTime litDateHeure(const QString& section, const QString& cle,
+                           const QDateTime& defaut) const;
+
+    void ecritTexte(const QString& section, const QString& cle, const QString& valeur);
+    void ecritEntier(const QString& section, const QString& cle, qint32 valeur);
+    void ecritBooleen(const QString& section, const QString& cle, bool valeur);
+    void ecritDateHeure(const QString& section, const QString& cle, const QDateTime& valeur);
+
+    // Writes the whole content to disk in one atomic replacement. On failure
+    // the file on disk is unchanged and the message names the file and the
+    // system's reason.
+    bool enregistre(QString* erreur = nullptr);
+
+private:
+    struct Contenu;
+    std::unique_ptr<Contenu> d;
+};

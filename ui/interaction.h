@@ -1,0 +1,46 @@
+#pragma once
+
+// Everything a window asks of the user through a modal dialog goes through
+// this interface: message boxes, Yes/No questions, the open and save dialogs,
+// modal windows of our own, and opening an address. The program uses
+// QtInteraction; tests answer from a queue.
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <optional>
+
+class QDialog;
+class QWidget;
+
+enum class Icone { Aucune, Erreur, Information, Avertissement, Question };
+
+struct DialogueFichier {
+    QString titre;           // empty: the platform's default title
+    QString dossier;         // folder shown first
+    QString nomInitial;      // initial file name
+    QString extension;       // default suffix, without the dot
+    QStringList filtres;     // "fichiers Quorvel (*.qvl)", ...
+    bool confirmeEcrasement = false;
+};
+
+class Interaction {
+public:
+    virtual ~Interaction() = default;
+
+    // A message box with a single OK button.
+    virtual void message(QWidget* parent, const QString& titre, const QString& texte,
+                         Icone icone) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool question(QWidget* parent, const QString& titre, const QString& texte,
+                          Icone icone) = 0;
+    // The chosen path, or nothing when the dialog is cancelled.
+    virtual std::optional<QString> fichierAOuvrir(QWidget* parent, const DialogueFichier& d) = 0;
+    virtual std::optional<QString> fichierAEnregistrer(QWidget* parent,
+                                                       const DialogueFichier& d) = 0;
+    // Shows one of our own modal windows (name picker, score entry, detail)
+    // and returns its result (QDialog::Accepted or Rejected).
+    virtual int executeDialogue(QDialog& dialogue) = 0;
+    // Opens an address in the default browser; false when that failed.
+    virtual bool ouvreAdresse(const QUrl& adresse) = 0;
+};

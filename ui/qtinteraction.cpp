@@ -1,0 +1,72 @@
+#include "ui/qtinteraction.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon icone(Icone i) {
+    switch (i) {
+    case Icone::Erreur:
+        return QMessageBox::Critical;
+    case Icone::Information:
+        return QMessageBox::Information;
+    case Icone::Avertissement:
+        return QMessageBox::Warning;
+    case Icone::Question:
+        return QMessageBox::Question;
+    case Icone::Aucune:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::optional<QString> executeFichier(QWidget* parent, const DialogueFichier& d,
+                                      QFileDialog::AcceptMode mode) {
+    QFileDialog dialogue(parent, d.titre, d.dossier);
+    dialogue.setAcceptMode(mode);
+    dialogue.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                         : QFileDialog::AnyFile);
+    dialogue.setNameFilters(d.filtres);
+    dialogue.setDefaultSuffix(d.extension);
+    if (!d.nomInitial.isEmpty())
+        dialogue.selectFile(d.nomInitial);
+    if (!d.confirmeEcrasement)
+        dialogue.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialogue.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void QtInteraction::message(QWidget* parent, const QString& titre, const QString& texte,
+                            Icone i) {
+    QMessageBox boite(icone(i), titre, texte, QMessageBox::Ok, parent);
+    boite.exec();
+}
+
+bool QtInteraction::question(QWidget* parent, const QString& titre, const QString& texte,
+                             Icone i) {
+    QMessageBox boite(icone(i), titre, texte, QMessageBox::Yes | QMessageBox::No, parent);
+    return boite.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtInteraction::fichierAOuvrir(QWidget* parent, const DialogueFichier& d) {
+    return executeFichier(parent, d, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtInteraction::fichierAEnregistrer(QWidget* parent,
+                                                          const DialogueFichier& d) {
+    return executeFichier(parent, d, QFileDialog::AcceptSave);
+}
+
+int QtInteraction::executeDialogue(QDialog& dialogue) {
+    return dialogue.exec();
+}
+
+bool QtInteraction::ouvreAdresse(const QUrl& adresse) {
+    return QDesktopServices::openUrl(adresse);
+}

@@ -1,0 +1,35 @@
+#include "entry/udetailscore.h"
+
+#include "core/uresstrings.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+
+TFormDetailScore::TFormDetailScore(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormDetailScore"));
+    setWindowTitle(rsDetailDuScore());
+    setFixedSize(431, 301);
+    QFont police = font();
+    police.setPixelSize(11);
+    police.setBold(true);
+    setFont(police);
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::Box);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(8, 8, 409, 241);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(18, 16, 391, 225);
+
+    OKBtn =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Fermer"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(184, 260, 77, 27);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+}

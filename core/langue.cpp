@@ -29,8 +29,9 @@ QString installeTraductions(QCoreApplication& app, const QStringList& arguments)
     // Qt's own dialogs in the program's language: French whenever we speak
     // French, so they say "Annuler" and "Ouvrir" as our texts do.
     const QString langueQt =
-        QFile::exists(QStringLiteral(":/i18n/quorvel_") + langue + QStringLiteral(".qm")) ? langue
-                                                                                    : QStringLiteral("fr");
+        QFile::exists(QStringLiteral(":/i18n/quorvel_") + langue + QStringLiteral(".qm"))
+            ? langue
+            : QStringLiteral("fr");
     auto* qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_") + langueQt,
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,0 +1,88 @@
+#include "core/reglescore.h"
+
+#include <QtTest>
+#include <numeric>
+
+using Totaux = QList<int>; // slots 1 to 7
+
+class TestRegleScore final : public QObject {
+    Q_OBJECT
+private slots:
+    void partage_data();
+    void partage();
+    void saturation();
+};
+
+void TestRegleScore::partage_data() {
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<int>("morts");
+    QTest::addColumn<int>("preneur");
+    QTest::addColumn<int>("appele");
+    QTest::addColumn<int>("mort1");
+    QTest::addColumn<int>("mort2");
+    QTest::addColumn<int>("leScore");
+    QTest::addColumn<Totaux>("changements");
+
+    QTest::newRow("trois joueurs")
+        << 3 << 0 << 2 << 0 << 0 << 0 << 50 << Totaux{-50, 100, -50, 0, 0, 0, 0};
+    QTest::newRow("quatre joueurs")
+        << 4 << 0 << 1 << 0 << 0 << 0 << 88 << Totaux{264, -88, -88, -88, 0, 0, 0};
+    QTest::newRow("cinq noms dont un mort en 2, preneur 4")
+        << 4 << 1 << 4 << 0 << 2 << 0 << 88 << Totaux{-88, 0, -88, 264, -88, 0, 0};
+    QTest::newRow("cinq joueurs avec appelé, contrat chuté")
+        << 5 << 0 << 1 << 3 << 0 << 0 << -65 << Totaux{-130, 65, -65, 65, 65, 0, 0};
+    QTest::newRow("preneur qui s'appelle lui-même: 4L, somme nulle")
+        << 5 << 0 << 2 << 2 << 0 << 0 << 100 << Totaux{-100, 400, -100, -100, -100, 0, 0};
+    QTest::newRow("sept noms, deux morts")
+        << 5 << 2 << 7 << 1 << 3 << 5 << 10 << Totaux{10, -10, 0, -10, 0, -10, 20};
+    QTest::newRow("six joueurs actifs: (Nombre-1)L")
+        << 6 << 0 << 3 << 0 << 0 << 0 << 30 << Totaux{-30, -30, 150, -30, -30, -30, 0};
+    QTest::newRow("sept joueurs actifs")
+        << 7 << 0 << 7 << 0 << 0 << 0 << -5 << Totaux{5, 5, 5, 5, 5, 5, -30};
+    QTest::newRow("six noms, un mort")
+        << 5 << 1 << 6 << 2 << 4 << 0 << 40 << Totaux{-40, 40, -40, 0, -40, 80, 0};
+    QTest::newRow("score nul") << 4 << 0 << 1 << 0 << 0 << 0 << 0 << Totaux{0, 0, 0, 0, 0, 0, 0};
+}
+
+void TestRegleScore::partage() {
+    QFETCH(int, nombre);
+    QFETCH(int, morts);
+    QFETCH(int, leScore);
+    QFETCH(Totaux, changements);
+    EtatFeuille etat;
+    etat.Nombre = quint8(nombre);
+    etat.Morts = quint8(morts);
+    for (int k = 1; k <= 7; ++k)
+        etat.Joueur[k].Total = 1000 * k;
+    TUnScore roles;
+    QFETCH(int, preneur);
+    QFETCH(int, appele);
+    QFETCH(int, mort1);
+    QFETCH(int, mort2);
+    roles.Preneur = quint8(preneur);
+    roles.Appele = quint8(appele);
+    roles.Mort1 = quint8(mort1);
+    roles.Mort2 = quint8(mort2);
+    RegleScore(etat, roles, leScore);
+    Totaux obtenus;
+    for (int k = 1; k <= 7; ++k)
+        obtenus << etat.Joueur[k].Total - 1000 * k;
+    QCOMPARE(obtenus, changements);
+    QCOMPARE(std::accumulate(obtenus.begin(), obtenus.end(), 0), 0);
+}
+
+void TestRegleScore::saturation() {
+    EtatFeuille etat;
+    etat.Nombre = 7;
+    etat.Joueur[1].Total = std::numeric_limits<qint32>::max() - 10;
+    etat.Joueur[2].Total = std::numeric_limits<qint32>::min() + 10;
+    TUnScore roles;
+    roles.Preneur = 1;
+    RegleScore(etat, roles, 60000000);
+    QCOMPARE(etat.Joueur[1].Total, std::numeric_limits<qint32>::max());
+    QCOMPARE(etat.Joueur[2].Total, std::numeric_limits<qint32>::min());
+    QCOMPARE(etat.Joueur[3].Total, -60000000);
+}
+
+QTEST_GUILESS_MAIN(TestRegleScore)
+#include "tst_reglescore.moc"

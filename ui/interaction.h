@@ -16,11 +16,11 @@ class QWidget;
 enum class Icone { Aucune, Erreur, Information, Avertissement, Question };
 
 struct DialogueFichier {
-    QString titre;           // empty: the platform's default title
-    QString dossier;         // folder shown first
-    QString nomInitial;      // initial file name
-    QString extension;       // default suffix, without the dot
-    QStringList filtres;     // "fichiers Quorvel (*.qvl)", ...
+    QString titre;       // empty: the platform's default title
+    QString dossier;     // folder shown first
+    QString nomInitial;  // initial file name
+    QString extension;   // default suffix, without the dot
+    QStringList filtres; // "fichiers Quorvel (*.qvl)", ...
     bool confirmeEcrasement = false;
 };
 

@@ -42,14 +42,12 @@ std::optional<QString> executeFichier(QWidget* parent, const DialogueFichier& d,
 
 } // namespace
 
-void QtInteraction::message(QWidget* parent, const QString& titre, const QString& texte,
-                            Icone i) {
+void QtInteraction::message(QWidget* parent, const QString& titre, const QString& texte, Icone i) {
     QMessageBox boite(icone(i), titre, texte, QMessageBox::Ok, parent);
     boite.exec();
 }
 
-bool QtInteraction::question(QWidget* parent, const QString& titre, const QString& texte,
-                             Icone i) {
+bool QtInteraction::question(QWidget* parent, const QString& titre, const QString& texte, Icone i) {
     QMessageBox boite(icone(i), titre, texte, QMessageBox::Yes | QMessageBox::No, parent);
     return boite.exec() == QMessageBox::Yes;
 }

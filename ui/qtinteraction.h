@@ -5,8 +5,7 @@
 // The real dialogs: QMessageBox, QFileDialog, QDialog::exec, QDesktopServices.
 class QtInteraction final : public Interaction {
 public:
-    void message(QWidget* parent, const QString& titre, const QString& texte,
-                 Icone icone) override;
+    void message(QWidget* parent, const QString& titre, const QString& texte, Icone icone) override;
     bool question(QWidget* parent, const QString& titre, const QString& texte,
                   Icone icone) override;
     std::optional<QString> fichierAOuvrir(QWidget* parent, const DialogueFichier& d) override;

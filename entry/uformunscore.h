@@ -4,6 +4,9 @@
 // ("voir le détail") and recorded ("Ok").
 
 #include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include "core/calculescore.h"
 #include "core/etat.h"
@@ -44,6 +47,20 @@ public:
     void CancelBtnClick();
     void HelpBtnClick();
 
+    // The choices the buttons and the points box show now.
+    SaisieScore saisie() const;
+
+    // Where the dialog goes beside the main window on activation: when both
+    // fit side by side on a desktop largeurBureau wide, the main window may
+    // move left (gauchePrincipale) and the dialog goes to its right; when they
+    // do not fit, neither moves.
+    struct Placement {
+        bool deplace = false;
+        int gauchePrincipale = 0;
+        QPoint dialogue;
+    };
+    static Placement placement(int largeurBureau, const QRect& principale, const QSize& dialogue);
+
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QLineEdit* Edit3 = nullptr;
@@ -62,6 +79,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -70,4 +88,10 @@ private:
     QWidget* fenetrePrincipale_;
     TSelectNom* selectNom_ = nullptr;
     TFormDetailScore* detail_ = nullptr;
+
+    void FormActivate();
+    // Asks one question through the picker; false when it went unanswered.
+    bool demande(const QString& question, quint8 TUnScore::*role);
+    void remplitListe(int dernierSlot, std::initializer_list<quint8> exclus);
+    void remetAZero();
 };

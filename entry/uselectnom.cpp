@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 
 TSelectNom::TSelectNom(const EtatFeuille& etat, TUnScore& unScore, Interaction& interaction,
@@ -80,4 +81,9 @@ void TSelectNom::OKBtnClick() {
 
 void TSelectNom::CancelBtnClick() {
     reject();
+}
+
+void TSelectNom::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ListBox1->setFocus();
 }

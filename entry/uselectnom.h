@@ -28,6 +28,9 @@ public:
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     const EtatFeuille& etat_;
     TUnScore& unScore_;

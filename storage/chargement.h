@@ -10,13 +10,18 @@
 
 struct LigneChargee {
     bool visible = true;
-    QList<qint32> totaux; // Morts + Nombre totals for a visible game (slots 1..), empty otherwise
+    QList<qint32>
+        totaux; // Morts + Nombre totals (at most 7) for a visible game (slots 1..), empty otherwise
 };
 
+// The most games a sheet may announce in "parties"; beyond it the sheet is
+// refused with a message rather than filling memory with empty games.
+inline constexpr qint32 partiesMax = 1'000'000;
+
 struct FeuilleChargee {
-    bool existe = false;   // the file exists
-    bool general = false;  // it has a "general" section (it is a score sheet)
-    QString erreur;        // the file exists but cannot be read
+    bool existe = false;  // the file exists
+    bool general = false; // it has a "general" section (it is a score sheet)
+    QString erreur;       // the file exists but cannot be read, or announces too many games
     std::array<QString, 8> noms{}; // slots 1..7
     qint32 morts = 0;
     qint32 nombre = 3;

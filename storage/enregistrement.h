@@ -6,6 +6,7 @@
 
 #include "core/calculescore.h"
 #include "core/etat.h"
+#include "storage/inifile.h"
 
 #include <QDateTime>
 #include <QString>
@@ -30,7 +31,16 @@ struct ResultatEnregistrement {
 // etat.NewSave ("nouveau.tmp" when empty): "general" when missing, "parties",
 // then the game's section. On failure the totals are back to what they were
 // and the file is unchanged.
+// A game number that is not a positive integer, a taker slot outside 1..7 or
+// no contract is refused with a message before anything changes.
 ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie);
+// The same, putting the bytes on disk through ecrivain (tests make it fail).
+ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
+                                        const IniFile::Ecrivain& ecrivain);
+
+// The comment as stored: a backslash doubled, each line break (CR LF, LF or CR)
+// written as the two characters \n, so the comment stays on one line.
+QString commentaireStocke(const QString& commentaire);
 
 // A dead player who also has the taker's or the partner's role.
 bool mortAvecRole(const TUnScore& roles, int morts);

@@ -8,12 +8,19 @@
 // whole file on disk atomically (temporary file in the same folder, flushed,
 // renamed over the sheet), so the file is always the old or the new sheet.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class IniFile {
 public:
+    // Puts bytes on disk at a path; false with the system's reason. The
+    // default one writes atomically; tests put one that fails in its place.
+    using Ecrivain =
+        std::function<bool(const QString& chemin, const QByteArray& octets, QString* raison)>;
+
     // Reads the file when it exists; a missing file is an empty sheet that the
     // first enregistre() creates. A file that exists but cannot be read leaves
     // the content empty and sets erreur().
@@ -23,8 +30,8 @@ public:
     IniFile& operator=(const IniFile&) = delete;
 
     const QString& chemin() const;
-    bool existait() const;       // the file existed when opened
-    QString erreur() const;      // why the file could not be read; empty when it was
+    bool existait() const;  // the file existed when opened
+    QString erreur() const; // why the file could not be read; empty when it was
 
     bool sectionExiste(const QString& section) const;
     QString litTexte(const QString& section, const QString& cle, const QString& defaut) const;
@@ -42,6 +49,14 @@ public:
     // the file on disk is unchanged and the message names the file and the
     // system's reason.
     bool enregistre(QString* erreur = nullptr);
+
+    // The whole content as enregistre() writes it (encoding, BOM, CR LF).
+    QByteArray octets() const;
+    // Replaces the writer used by enregistre() (an empty one restores the default).
+    void remplaceEcrivain(Ecrivain ecrivain);
+    // The default writer: a temporary file in the same folder, flushed and
+    // renamed over the target.
+    static bool ecritAtomique(const QString& chemin, const QByteArray& octets, QString* raison);
 
 private:
     struct Contenu;

@@ -11,3 +11,13 @@ class IniFile;
 // give the defaults; nothing is written.
 QStringList DetailPartie(const QString& fichier, const QString& n);
 QStringList DetailPartie(const IniFile& feuille, const QString& n);
+
+// The translatable word of a stored contract; any other stored text is shown
+// as it stands.
+QString motDuContrat(const QString& contrat);
+
+// The margin of a stored game, from the defence figure: the points the taker
+// missed the contract by (> 0) or made it with to spare (<= 0, as -M). 64 bits,
+// so no stored figure can overflow it.
+qint64 margePartie(qint32 defense, const QString& contrat, const QString& poignee,
+                   const QString& petitAuBout);

@@ -1,0 +1,229 @@
+#include "stats/ustats.h"
+
+#include "core/entiers.h"
+#include "core/uresstrings.h"
+#include "mainwindow/detailpartie.h"
+#include "storage/chargement.h"
+#include "storage/inifile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+
+namespace {
+
+qint32 sature(qint64 v) {
+    return qint32(std::clamp<qint64>(v, std::numeric_limits<qint32>::min(),
+                                     std::numeric_limits<qint32>::max()));
+}
+
+// Sums of one slot, in 64 bits so that no sheet can overflow them.
+struct Cumul {
+    qint64 prise = 0, garde = 0, sans = 0, contre = 0, gagne = 0, perdu = 0;
+    qint64 petit = 0, bouts = 0, poignee = 0, chelem = 0;
+    qint64 scoreGagne = 0, scorePerdu = 0, score = 0;
+    qint64 etGagne = 0, etPerdu = 0, eType = 0;
+};
+
+struct Partie {
+    QString preneur, contrat, petit, poignee, chelem;
+    qint32 defense = 0;
+    qint32 bouts = 0;
+};
+
+// A game's keys; nothing when it is cancelled or has no taker's name (a missing
+// section then counts for nobody, empty slots included).
+std::optional<Partie> litPartie(const IniFile& ini, qint32 n) {
+    const QString s = QStringLiteral("Partie_") + QString::number(n);
+    if (!ini.litBooleen(s, QStringLiteral("visible"), true))
+        return std::nullopt;
+    Partie p;
+    p.preneur = ini.litTexte(s, QStringLiteral("preneur"), QString());
+    if (p.preneur.isEmpty())
+        return std::nullopt;
+    p.contrat = ini.litTexte(s, QStringLiteral("contrat"), QString());
+    p.defense = ini.litEntier(s, QStringLiteral("defense"), 0);
+    p.bouts = ini.litEntier(s, QStringLiteral("nbbouts"), 0);
+    p.petit = ini.litTexte(s, QStringLiteral("petitaubout"), QString());
+    p.poignee = ini.litTexte(s, QStringLiteral("poignee"), QString());
+    p.chelem = ini.litTexte(s, QStringLiteral("chelem"), QString());
+    return p;
+}
+
+qint64 absolu(qint64 v) {
+    return v < 0 ? -v : v;
+}
+
+} // namespace
+
+void ChargeStats(EtatFeuille& etat, const QString& fichier, const std::array<QString, 8>& totaux,
+                 const QString& compteur) {
+    for (int k = 1; k <= NbSlots; ++k) {
+        TJoueur& j = etat.Joueur[size_t(k)];
+        const QString nom = j.Noms;
+        j = TJoueur{};
+        j.Noms = nom;
+    }
+    // The boxes in slot order; the first that is not an integer ends the reading.
+    for (int k = 1; k <= NbSlots; ++k) {
+        if (k > 3 && totaux[size_t(k)].isEmpty())
+            continue;
+        const auto t = lisEntier(totaux[size_t(k)]);
+        if (!t)
+            break;
+        etat.Joueur[size_t(k)].Total = *t;
+    }
+
+    const IniFile ini(fichier);
+    // A counter that is not an integer counts no game; no sheet holds more
+    // games than a loaded one can.
+    const qint32 parties = std::min(lisEntier(compteur).value_or(0), partiesMax);
+
+    std::array<Cumul, NbSlots + 1> c{};
+    for (qint32 n = 1; n <= parties; ++n) {
+        const auto p = litPartie(ini, n);
+        if (!p)
+            continue;
+        const qint64 m = margePartie(p->defense, p->contrat, p->poignee, p->petit);
+        for (int k = 1; k <= NbSlots; ++k) {
+            if (etat.Joueur[size_t(k)].Noms != p->preneur)
+                continue;
+            Cumul& x = c[size_t(k)];
+            if (p->contrat == QLatin1String("prise"))
+                ++x.prise;
+            else if (p->contrat == QLatin1String("garde"))
+                ++x.garde;
+            else if (p->contrat == QLatin1String("garde sans le chien"))
+                ++x.sans;
+            else if (p->contrat == QLatin1String("garde contre le chien"))
+                ++x.contre;
+            if (p->defense > 0)
+                ++x.perdu;
+            else
+                ++x.gagne;
+            if (p->petit == QLatin1String("preneur"))
+                ++x.petit;
+            x.bouts += p->bouts;
+            if (!p->poignee.isEmpty())
+                ++x.poignee;
+            if (m < 0)
+                x.scoreGagne += -m;
+            else
+                x.scorePerdu += m;
+            if (!p->chelem.isEmpty())
+                ++x.chelem;
+        }
+    }
+
+    const qint32 nombre = ini.litEntier(QStringLiteral("general"), QStringLiteral("nombre"), 3);
+    etat.Nombre = quint8(std::clamp<qint32>(nombre, 3, NbSlots));
+    const int enJeu = std::min<int>(etat.Nombre + etat.Morts, NbSlots);
+
+    // Means for the players in play; slots beyond keep their sums.
+    for (int k = 1; k <= enJeu; ++k) {
+        Cumul& x = c[size_t(k)];
+        const qint64 joues = x.gagne + x.perdu;
+        x.score = x.scoreGagne + x.scorePerdu;
+        if (joues > 0)
+            x.score /= joues;
+        if (x.gagne > 0)
+            x.scoreGagne /= x.gagne;
+        if (x.perdu > 0)
+            x.scorePerdu /= x.perdu;
+    }
+    for (int k = enJeu + 1; k <= NbSlots; ++k)
+        c[size_t(k)].score = 0;
+
+    for (qint32 n = 1; n <= parties; ++n) {
+        const auto p = litPartie(ini, n);
+        if (!p)
+            continue;
+        const qint64 m = margePartie(p->defense, p->contrat, p->poignee, p->petit);
+        const qint64 am = absolu(m);
+        for (int k = 1; k <= enJeu; ++k) {
+            if (etat.Joueur[size_t(k)].Noms != p->preneur)
+                continue;
+            Cumul& x = c[size_t(k)];
+            if (m < 0)
+                x.etGagne += absolu(x.scoreGagne - am);
+            else
+                x.etPerdu += absolu(x.scorePerdu - am);
+            x.eType += absolu(x.score - am);
+        }
+    }
+
+    for (int k = 1; k <= NbSlots; ++k) {
+        const Cumul& x = c[size_t(k)];
+        TJoueur& j = etat.Joueur[size_t(k)];
+        j.NbPrise = sature(x.prise);
+        j.NbGarde = sature(x.garde);
+        j.NbSans = sature(x.sans);
+        j.NbContre = sature(x.contre);
+        j.NbGagne = sature(x.gagne);
+        j.NbPerdu = sature(x.perdu);
+        j.NbPetitAuBout = sature(x.petit);
+        j.NbBouts = sature(x.bouts);
+        j.NbPoignee = sature(x.poignee);
+        j.NbChelem = sature(x.chelem);
+        j.ScoreGagne = sature(x.scoreGagne);
+        j.ScorePerdu = sature(x.scorePerdu);
+        j.Score = sature(x.score);
+        j.EtGagne = sature(x.etGagne);
+        j.EtPerdu = sature(x.etPerdu);
+        j.EType = sature(x.eType);
+    }
+}
+
+QList<QStringList> TableStats(const EtatFeuille& etat, const QString& compteur) {
+    const QStringList etiquettes = {
+        rsNom(),          rsScore(),         rsPrises(),       rsGardes(),       rsGardesSans(),
+        rsGardesContre(), rsContratsGagn(),  rsContratsPerd(), rsTauxDAttaque(), rsTauxDeRussit(),
+        rsChelems(),      rsPoignes(),       rsPetitAuBout(),  rsGainMoyen(),    rsEcartTypeSur(),
+        rsPerteMoyenne(), rsEcartTypeSur2(), rsMoyenneGloba(), rsEcartTypeGlo()};
+    const int enJeu = std::min<int>(etat.Nombre + etat.Morts, NbSlots);
+    const qint64 parties = lisEntier(compteur).value_or(0);
+
+    QList<QStringList> table;
+    for (const QString& e : etiquettes)
+        table << QStringList{e};
+    const auto nombre = [](qint64 v) { return QString::number(v); };
+    const auto taux = [](qint64 num, qint64 den) {
+        return den > 0 ? QString::number(num * 100 / den) + u'%' : QString();
+    };
+    const auto quotient = [](qint64 num, qint64 den) {
+        return den > 0 ? QString::number(num / den) : QString();
+    };
+    for (int k = 1; k <= enJeu; ++k) {
+        const TJoueur& j = etat.Joueur[size_t(k)];
+        const qint64 g = j.NbGagne;
+        const qint64 p = j.NbPerdu;
+        const qint64 t = g + p;
+        const QStringList cellules = {j.Noms,
+                                      nombre(j.Total),
+                                      nombre(j.NbPrise),
+                                      nombre(j.NbGarde),
+                                      nombre(j.NbSans),
+                                      nombre(j.NbContre),
+                                      nombre(g),
+                                      nombre(p),
+                                      taux(t, parties),
+                                      taux(g, t),
+                                      nombre(j.NbChelem),
+                                      nombre(j.NbPoignee),
+                                      nombre(j.NbPetitAuBout),
+                                      nombre(j.ScoreGagne),
+                                      quotient(j.EtGagne, g),
+                                      nombre(j.ScorePerdu),
+                                      quotient(j.EtPerdu, p),
+                                      nombre(j.Score),
+                                      quotient(j.EType, t)};
+        for (int r = 0; r < cellules.size(); ++r) {
+            const QString& v = cellules[r];
+            // A zero count or rate reads as an empty cell; the total keeps its "0".
+            const bool zero = r >= 2 && (v == QLatin1String("0") || v == QLatin1String("0%"));
+            table[r] << (zero ? QString() : v);
+        }
+    }
+    return table;
+}

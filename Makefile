@@ -5,7 +5,11 @@ JOBS ?= $(shell nproc)
 DEPS = qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
        ninja-build cmake g++ fonts-dejavu-core xvfb
 
-.PHONY: all deps configure build run test format install clean
+FUZZ_DEPS = clang libclang-rt-14-dev
+BENCH_DEPS = libbenchmark-dev
+FUZZ_TIME ?= 60
+
+.PHONY: all deps configure build run test test-asan fuzz bench format install clean
 
 all: build
 
@@ -26,6 +30,24 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	@cd build-asan && QT_QPA_PLATFORM=offscreen \
+	    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer on every target for FUZZ_TIME seconds each.
+fuzz:
+	@scripts/install-deps.sh $(DEPS) $(FUZZ_DEPS)
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DQUORVEL_FUZZ=ON -DQUORVEL_TESTS=OFF >/dev/null
+	@cmake --build build-fuzz --target fuzz_all -j $(JOBS)
+	@scripts/fuzz.sh build-fuzz $(FUZZ_TIME)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,26 +1,173 @@
 #include "graph/ugraph.h"
 
 #include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTableWidget>
+#include <array>
 
+#include "core/uresstrings.h"
+#include "graph/placement.h"
+#include "mainwindow/detailpartie.h"
 #include "mainwindow/upopup.h"
+
+namespace {
+
+// Slot colours, slot 1 first.
+constexpr std::array<QRgb, 7> CouleursSlots = {
+    qRgb(0, 0, 204),   qRgb(0, 204, 0),   qRgb(204, 0, 0),     qRgb(204, 204, 0),
+    qRgb(0, 204, 204), qRgb(204, 0, 204), qRgb(204, 204, 204),
+};
+
+int largeurEcran(const QWidget& fenetre) {
+    const QScreen* ecran = fenetre.screen();
+    return ecran != nullptr ? ecran->availableGeometry().width() : 0;
+}
+
+// The game list as rows of cell texts: its header row carries row 0 (the
+// names) and its header column column 0, so cell (c, r) is item (r - 1, c - 1).
+CellulesListe cellulesDe(const QTableWidget& liste) {
+    const int colonnes = liste.columnCount();
+    CellulesListe cellules;
+    cellules.reserve(liste.rowCount() + 1);
+    QStringList noms(colonnes + 1);
+    for (int c = 0; c < colonnes; ++c)
+        if (const QTableWidgetItem* entete = liste.horizontalHeaderItem(c))
+            noms[c + 1] = entete->text();
+    cellules.append(noms);
+    for (int r = 0; r < liste.rowCount(); ++r) {
+        QStringList rang(colonnes + 1);
+        for (int c = 0; c < colonnes; ++c)
+            if (const QTableWidgetItem* cellule = liste.item(r, c))
+                rang[c + 1] = cellule->text();
+        cellules.append(rang);
+    }
+    return cellules;
+}
+
+// Text with its top-left corner at (x, y).
+void ecris(QPainter& peintre, int x, int y, const QString& texte) {
+    peintre.drawText(x, y + peintre.fontMetrics().ascent(), texte);
+}
+
+} // namespace
 
 TForm3::TForm3(const EtatFeuille& etat, const QTableWidget& liste,
                std::function<QString()> compteur, std::function<QString()> feuille, TPostIt& postIt,
                QWidget* fenetrePrincipale)
     : QWidget(fenetrePrincipale, Qt::Window), etat_(etat), liste_(liste),
       compteur_(std::move(compteur)), feuille_(std::move(feuille)), postIt_(postIt),
-      fenetrePrincipale_(fenetrePrincipale) {
+      fenetrePrincipale_(fenetrePrincipale),
+      largeurBureau_([this] { return largeurEcran(*this); }) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(tr("Graph Quorvel 3"));
     resize(600, 436);
+    move(737, 342);
+
+    // A plain widget whose paint and mouse events this window handles, so the
+    // drawing only reads the list and the mapping.
     PaintBox1 = new QWidget(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setGeometry(8, 8, 585, 416);
+    PaintBox1->installEventFilter(this);
 }
 
-void TForm3::FormActivate() {}
+void TForm3::setLargeurBureau(std::function<int()> largeurBureau) {
+    largeurBureau_ = std::move(largeurBureau);
+}
+
+void TForm3::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Anchored on all four sides: the margins of the design stay.
+    PaintBox1->setGeometry(8, 8, std::max(width() - 15, 0), std::max(height() - 20, 0));
+}
+
+void TForm3::PaintBox1Paint() {
+    QPainter peintre(PaintBox1);
+    const QFontMetrics mesure = peintre.fontMetrics();
+    graphe_ =
+        calculeGraphe(PaintBox1->width(), PaintBox1->height(), compteur_ ? compteur_() : QString(),
+                      etat_.Nombre + etat_.Morts, cellulesDe(liste_),
+                      [&mesure](const QString& t) { return mesure.horizontalAdvance(t); });
+    const Echelle& e = graphe_.echelle;
+    const int z = e.zero();
+
+    peintre.setPen(QPen(Qt::black, 1));
+    if (e.aDesCourbes())
+        ecris(peintre, 1, 1, QString::number(e.MaxPt));
+    ecris(peintre, 1, z, QStringLiteral("0"));
+    if (e.aDesCourbes())
+        ecris(peintre, 1, e.MaxY - mesure.height(), QString::number(e.MinPt));
+    peintre.drawLine(e.MinX, 1, e.MinX, e.MaxY);
+    peintre.drawLine(e.MinX, z, e.MaxX, z);
+
+    for (int m = 1; m <= graphe_.valeurs.size(); ++m) {
+        peintre.setPen(QPen(QColor(CouleursSlots.at(m - 1)), 1));
+        const QList<qint32>& courbe = graphe_.valeurs.at(m - 1);
+        QPoint precedent(e.MinX, z);
+        for (int n = 1; n <= courbe.size(); ++n) {
+            const qint32 v = courbe.at(n - 1);
+            const QPoint p = e.point(m, n, v);
+            peintre.drawLine(precedent, p);
+            if (n == m)
+                ecris(peintre, static_cast<int>(e.xNom(n)), p.y(), graphe_.noms.value(m - 1));
+            precedent = p;
+        }
+    }
+}
+
+void TForm3::PaintBox1MouseDown(QPoint pointeur) {
+    postIt_.vide();
+    const qint64 k = graphe_.echelle.partieSousX(pointeur.x());
+    QStringList lignes = DetailPartie(feuille_ ? feuille_() : QString(), QString::number(k));
+    // The graph shows the same report whether or not the game is cancelled.
+    if (!lignes.isEmpty() && lignes.first() == rsPartieNulle())
+        lignes.removeFirst();
+    for (const QString& ligne : std::as_const(lignes))
+        postIt_.ajouteLigne(ligne);
+    postIt_.placeGraphe(pointeur, graphe_.echelle.MinX, *this);
+    postIt_.montre();
+}
+
+void TForm3::PaintBox1MouseUp() {
+    postIt_.ferme();
+}
+
+void TForm3::FormActivate() {
+    if (fenetrePrincipale_ == nullptr)
+        return;
+    QWidget& principale = *fenetrePrincipale_;
+    const PlacementACote p =
+        placeACote(principale.pos(), principale.width(), width(), largeurBureau_());
+    if (p.principale)
+        principale.move(*p.principale);
+    if (p.fenetre)
+        move(*p.fenetre);
+}
+
+bool TForm3::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == PaintBox1) {
+        switch (event->type()) {
+        case QEvent::Paint:
+            PaintBox1Paint();
+            return true;
+        case QEvent::MouseButtonPress:
+            PaintBox1MouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
+            return true;
+        case QEvent::MouseButtonRelease:
+            PaintBox1MouseUp();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(objet, event);
+}
 
 bool TForm3::event(QEvent* event) {
-    return QWidget::event(event);
+    const bool traite = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return traite;
 }

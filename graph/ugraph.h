@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/etat.h"
+#include "graph/echelle.h"
 
 class QTableWidget;
 class TPostIt;
@@ -21,10 +22,22 @@ public:
 
     void FormActivate();
 
+    // PaintBox1's handlers; pointeur in PaintBox1's coordinates.
+    void PaintBox1Paint();
+    void PaintBox1MouseDown(QPoint pointeur);
+    void PaintBox1MouseUp();
+
+    // The mapping of the last paint, which the mouse handler uses.
+    const Graphe& graphe() const { return graphe_; }
+    // The desktop width used by the placement (the screen's by default).
+    void setLargeurBureau(std::function<int()> largeurBureau);
+
     QWidget* PaintBox1 = nullptr;
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     const EtatFeuille& etat_;
@@ -33,4 +46,6 @@ private:
     std::function<QString()> feuille_;
     TPostIt& postIt_;
     QWidget* fenetrePrincipale_;
+    std::function<int()> largeurBureau_;
+    Graphe graphe_;
 };

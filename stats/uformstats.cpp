@@ -1,27 +1,149 @@
 #include "stats/uformstats.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "graph/placement.h"
+#include "stats/ustats.h"
+
+namespace {
+
+constexpr int LignesGrille = 20;  // rows 0 to 18 used, row 19 stays empty
+constexpr int ColonnesDesign = 8; // the label column and seven players
+constexpr int MargeColonne = 8;   // room around a fitted cell's text
+
+int largeurEcran(const QWidget& fenetre) {
+    const QScreen* ecran = fenetre.screen();
+    return ecran != nullptr ? ecran->availableGeometry().width() : 0;
+}
+
+} // namespace
 
 TForm2::TForm2(const EtatFeuille& etat, std::function<QString()> compteur,
                QWidget* fenetrePrincipale)
     : QWidget(fenetrePrincipale, Qt::Window), etat_(etat), compteur_(std::move(compteur)),
-      fenetrePrincipale_(fenetrePrincipale) {
+      fenetrePrincipale_(fenetrePrincipale),
+      largeurBureau_([this] { return largeurEcran(*this); }) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Statistiques"));
     resize(515, 503);
-    StringGrid1 = new QTableWidget(20, 8, this);
+    move(874, 246);
+
+    // Row 0 and column 0 are cells of their own, drawn like headers, so that
+    // the grid keeps the row and column numbers of the table it shows.
+    StringGrid1 = new QTableWidget(LignesGrille, ColonnesDesign, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+
+    auto* disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->addWidget(StringGrid1);
 }
 
-void TForm2::FormShow() {}
+void TForm2::setLargeurBureau(std::function<int()> largeurBureau) {
+    largeurBureau_ = std::move(largeurBureau);
+}
 
-void TForm2::FormActivate() {}
+void TForm2::FormShow() {
+    remplis(TableStats(etat_, compteur_ ? compteur_() : QString()));
+}
+
+namespace {
+
+// Writes one cell, creating it when needed; row 0 and column 0 look like headers.
+void ecrisCellule(QTableWidget& grille, int colonne, int ligne, const QString& texte) {
+    QTableWidgetItem* cellule = grille.item(ligne, colonne);
+    if (cellule == nullptr) {
+        cellule = new QTableWidgetItem;
+        cellule->setFlags(Qt::ItemIsEnabled);
+        if (ligne == 0 || colonne == 0) {
+            cellule->setBackground(grille.palette().button());
+            cellule->setForeground(grille.palette().buttonText());
+        }
+        grille.setItem(ligne, colonne, cellule);
+    }
+    cellule->setText(texte);
+}
+
+// Every column takes the width of its widest text, or the default width when
+// it has none.
+void ajusteColonnes(QTableWidget& grille) {
+    const QFontMetrics mesure(grille.font());
+    const int defaut = grille.horizontalHeader()->defaultSectionSize();
+    for (int colonne = 0; colonne < grille.columnCount(); ++colonne) {
+        int largeur = 0;
+        for (int ligne = 0; ligne < grille.rowCount(); ++ligne) {
+            const QTableWidgetItem* cellule = grille.item(ligne, colonne);
+            if (cellule != nullptr && !cellule->text().isEmpty())
+                largeur = std::max(largeur, mesure.horizontalAdvance(cellule->text()));
+        }
+        grille.setColumnWidth(colonne, largeur > 0 ? largeur + MargeColonne : defaut);
+    }
+}
+
+} // namespace
+
+void TForm2::remplis(const QList<QStringList>& table) {
+    QTableWidget& grille = *StringGrid1;
+    qsizetype joueurs = 0;
+    for (const QStringList& rang : table)
+        joueurs = std::max(joueurs, rang.size() - 1);
+    // Enough columns for every player; the slots beyond the roster are not shown.
+    grille.setColumnCount(static_cast<int>(std::min<qsizetype>(joueurs, 7)) + 1);
+    const int colonnes = grille.columnCount();
+    const int lignes = static_cast<int>(std::min<qsizetype>(table.size(), LignesGrille - 1));
+
+    auto texte = [&table](int colonne, int ligne) {
+        const QStringList& rang = table.at(ligne);
+        return colonne < rang.size() ? rang.at(colonne) : QString();
+    };
+
+    // The columns are fitted after the labels of rows 0 to 16 and before
+    // those of rows 17 and 18 and this fill's values, so the player columns
+    // keep the widths of the previous fill.
+    for (int ligne = 0; ligne < std::min(lignes, 17); ++ligne)
+        ecrisCellule(grille, 0, ligne, texte(0, ligne));
+    ajusteColonnes(grille);
+    for (int ligne = 17; ligne < lignes; ++ligne)
+        ecrisCellule(grille, 0, ligne, texte(0, ligne));
+    for (int colonne = 1; colonne < colonnes; ++colonne)
+        for (int ligne = 0; ligne < lignes; ++ligne)
+            ecrisCellule(grille, colonne, ligne, texte(colonne, ligne));
+}
+
+void TForm2::FormActivate() {
+    if (fenetrePrincipale_ == nullptr)
+        return;
+    QWidget& principale = *fenetrePrincipale_;
+    const PlacementACote p =
+        placeACote(principale.pos(), principale.width(), width(), largeurBureau_());
+    if (p.principale)
+        principale.move(*p.principale);
+    if (p.fenetre)
+        move(*p.fenetre);
+}
 
 void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // A window restored from the task bar is not newly shown.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 bool TForm2::event(QEvent* event) {
-    return QWidget::event(event);
+    const bool traite = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return traite;
 }

@@ -2,6 +2,8 @@
 
 // The statistics window: one row per statistic, one column per player.
 
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -14,11 +16,15 @@ class TForm2 final : public QWidget {
     Q_DISABLE_COPY_MOVE(TForm2)
 public:
     // compteur gives the main window's game counter text when the grid is filled.
-    TForm2(const EtatFeuille& etat, std::function<QString()> compteur,
-           QWidget* fenetrePrincipale);
+    TForm2(const EtatFeuille& etat, std::function<QString()> compteur, QWidget* fenetrePrincipale);
 
     void FormShow();     // the fill
     void FormActivate(); // the placement beside the main window
+
+    // The fill from a table of rows 0 to 18 (labels in column 0).
+    void remplis(const QList<QStringList>& table);
+    // The desktop width used by the placement (the screen's by default).
+    void setLargeurBureau(std::function<int()> largeurBureau);
 
     QTableWidget* StringGrid1 = nullptr;
 
@@ -30,4 +36,5 @@ private:
     const EtatFeuille& etat_;
     std::function<QString()> compteur_;
     QWidget* fenetrePrincipale_;
+    std::function<int()> largeurBureau_;
 };

@@ -31,10 +31,10 @@ QString nomCouleur(Couleur c) {
 } // namespace
 
 QList<DefinitionOption> optionsSaisie() {
-    return {{QStringLiteral("contrat")},   {QStringLiteral("points")},
+    return {{QStringLiteral("contrat")},    {QStringLiteral("points")},
             {QStringLiteral("points-par")}, {QStringLiteral("bouts")},
-            {QStringLiteral("bouts-par")}, {QStringLiteral("petit")},
-            {QStringLiteral("poignee")},   {QStringLiteral("chelem")}};
+            {QStringLiteral("bouts-par")},  {QStringLiteral("petit")},
+            {QStringLiteral("poignee")},    {QStringLiteral("chelem")}};
 }
 
 bool lisSaisie(const Options& o, SaisieScore& s, QString& erreur) {

@@ -29,3 +29,8 @@ QList<DefinitionOption> optionsSaisie();
 bool lisSaisie(const Options& o, SaisieScore& saisie, QString& erreur);
 
 int commandeScore(const QStringList& arguments, Sortie& sortie);
+int commandeReport(const QStringList& arguments, Sortie& sortie);
+int commandeStats(const QStringList& arguments, Sortie& sortie);
+int commandeExport(const QStringList& arguments, Sortie& sortie);
+int commandeAnnule(const QStringList& arguments, Sortie& sortie);
+int commandeRecord(const QStringList& arguments, Sortie& sortie);

@@ -5,18 +5,17 @@
 
 namespace {
 
-const char* const aide =
-    "Usage : quorvel-cli COMMANDE [OPTIONS]\n"
-    "\n"
-    "Commandes :\n"
-    "  score     le score d'une partie (--joueurs, --contrat, --points, ...)\n"
-    "  report    FICHIER N : le détail de la partie N\n"
-    "  stats     FICHIER : le tableau des statistiques\n"
-    "  export    FICHIER [-o SORTIE] : l'export CSV\n"
-    "  annule    FICHIER N : annule ou récupère la partie N\n"
-    "  record    FICHIER ... : enregistre une partie\n"
-    "\n"
-    "quorvel-cli COMMANDE --help donne les options de chaque commande.\n";
+const char* const aide = "Usage : quorvel-cli COMMANDE [OPTIONS]\n"
+                         "\n"
+                         "Commandes :\n"
+                         "  score     le score d'une partie (--joueurs, --contrat, --points, ...)\n"
+                         "  report    FICHIER N : le détail de la partie N\n"
+                         "  stats     FICHIER : le tableau des statistiques\n"
+                         "  export    FICHIER [-o SORTIE] : l'export CSV\n"
+                         "  annule    FICHIER N : annule ou récupère la partie N\n"
+                         "  record    FICHIER ... : enregistre une partie\n"
+                         "\n"
+                         "quorvel-cli COMMANDE --help donne les options de chaque commande.\n";
 
 struct Commande {
     const char* nom;
@@ -24,7 +23,8 @@ struct Commande {
 };
 
 const Commande commandes[] = {
-    {"score", commandeScore},
+    {"score", commandeScore},   {"report", commandeReport}, {"stats", commandeStats},
+    {"export", commandeExport}, {"annule", commandeAnnule}, {"record", commandeRecord},
 };
 
 } // namespace
@@ -42,8 +42,9 @@ int main(int argc, char* argv[]) {
         code = 0;
     } else {
         const QString nom = arguments.takeFirst();
-        const auto it = std::find_if(std::begin(commandes), std::end(commandes),
-                                     [&](const Commande& c) { return nom == QLatin1String(c.nom); });
+        const auto it =
+            std::find_if(std::begin(commandes), std::end(commandes),
+                         [&](const Commande& c) { return nom == QLatin1String(c.nom); });
         if (it == std::end(commandes))
             code = sortie.usage(QStringLiteral("commande inconnue : « %1 »").arg(nom));
         else

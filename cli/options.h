@@ -9,8 +9,8 @@
 #include <optional>
 
 struct DefinitionOption {
-    QString nom;          // without the leading dashes
-    bool valeur = true;   // takes a value
+    QString nom;        // without the leading dashes
+    bool valeur = true; // takes a value
     bool repetable = false;
 };
 

@@ -16,11 +16,14 @@ QString cleNumerotee(const char* prefixe, qint64 n) {
 } // namespace
 
 FeuilleChargee chargeFeuille(const QString& chemin) {
+    return chargeFeuille(IniFile(chemin));
+}
+
+FeuilleChargee chargeFeuille(const IniFile& ini) {
     FeuilleChargee f;
     for (QString& b : f.boitesTotaux)
         b = QStringLiteral("0");
     f.boitesTotaux[0].clear();
-    const IniFile ini(chemin);
     f.existe = ini.existait();
     if (!f.existe)
         return f;
@@ -37,9 +40,10 @@ FeuilleChargee chargeFeuille(const QString& chemin) {
                        "IniFile", "Le fichier « %1 » annonce %2 parties, plus que les %3 qu'une "
                                   "feuille peut tenir : corrigez la clé « parties » de la section "
                                   "« general ».")
-                       .arg(QDir::toNativeSeparators(chemin))
+                       .arg(QDir::toNativeSeparators(ini.chemin()))
                        .arg(parties)
                        .arg(partiesMax);
+        f.tropDeParties = true;
         return f;
     }
     f.general = true;

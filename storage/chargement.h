@@ -8,10 +8,12 @@
 #include <QString>
 #include <array>
 
+class IniFile;
+
 struct LigneChargee {
     bool visible = true;
-    QList<qint32>
-        totaux; // Morts + Nombre totals (at most 7) for a visible game (slots 1..), empty otherwise
+    // A visible game's Morts + Nombre totals (at most 7, slots 1..); empty otherwise.
+    QList<qint32> totaux;
 };
 
 // The most games a sheet may announce in "parties"; beyond it the sheet is
@@ -19,9 +21,10 @@ struct LigneChargee {
 inline constexpr qint32 partiesMax = 1'000'000;
 
 struct FeuilleChargee {
-    bool existe = false;  // the file exists
-    bool general = false; // it has a "general" section (it is a score sheet)
-    QString erreur;       // the file exists but cannot be read, or announces too many games
+    bool existe = false;        // the file exists
+    bool general = false;       // it has a "general" section (it is a score sheet)
+    QString erreur;             // the file exists but cannot be read, or announces too many games
+    bool tropDeParties = false; // erreur is about "parties" above partiesMax
     std::array<QString, 8> noms{}; // slots 1..7
     qint32 morts = 0;
     qint32 nombre = 3;
@@ -33,3 +36,5 @@ struct FeuilleChargee {
 };
 
 FeuilleChargee chargeFeuille(const QString& chemin);
+// The same from a sheet already opened (one parse serves several readers).
+FeuilleChargee chargeFeuille(const IniFile& ini);

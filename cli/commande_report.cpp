@@ -1,0 +1,40 @@
+#include "cli/commun.h"
+
+#include "mainwindow/detailpartie.h"
+#include "storage/inifile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+int commandeReport(const QStringList& arguments, Sortie& sortie) {
+    int code = 0;
+    const auto o =
+        analyse(arguments, {{QStringLiteral("json"), false}}, 2,
+                QStringLiteral("Usage : quorvel-cli report FICHIER N [--json]\n"), sortie, code);
+    if (!o)
+        return code;
+    const QString chemin = o->positionnels[0];
+    const auto n = lisNumero(o->positionnels[1], sortie, code);
+    if (!n)
+        return code;
+    const IniFile ini(chemin);
+    const auto f = chargeFeuilleExistante(ini, sortie, code);
+    if (!f)
+        return code;
+    if (*n > f->parties)
+        return sortie.usage(QStringLiteral("la partie %1 n'existe pas : la feuille compte %2 "
+                                           "partie(s).")
+                                .arg(*n)
+                                .arg(f->parties));
+    const QStringList lignes = DetailPartie(ini, QString::number(*n));
+    if (o->a(QStringLiteral("json"))) {
+        QJsonObject j;
+        j[QStringLiteral("lignes")] = QJsonArray::fromStringList(lignes);
+        sortie.out += QJsonDocument(j).toJson(QJsonDocument::Compact) + '\n';
+        return 0;
+    }
+    for (const QString& l : lignes)
+        sortie.ligne(l);
+    return 0;
+}

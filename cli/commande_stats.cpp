@@ -1,0 +1,36 @@
+#include "cli/commun.h"
+
+#include "stats/ustats.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+int commandeStats(const QStringList& arguments, Sortie& sortie) {
+    int code = 0;
+    const auto o =
+        analyse(arguments, {{QStringLiteral("json"), false}}, 1,
+                QStringLiteral("Usage : quorvel-cli stats FICHIER [--json]\n"), sortie, code);
+    if (!o)
+        return code;
+    const QString chemin = o->positionnels[0];
+    const auto f = chargeFeuilleExistante(IniFile(chemin), sortie, code);
+    if (!f)
+        return code;
+    EtatFeuille etat = etatApresChargement(*f, chemin);
+    const QString compteur = QString::number(f->parties);
+    ChargeStats(etat, chemin, f->boitesTotaux, compteur);
+    const QList<QStringList> table = TableStats(etat, compteur);
+    if (o->a(QStringLiteral("json"))) {
+        QJsonArray lignes;
+        for (const QStringList& l : table)
+            lignes.append(QJsonArray::fromStringList(l));
+        QJsonObject j;
+        j[QStringLiteral("lignes")] = lignes;
+        sortie.out += QJsonDocument(j).toJson(QJsonDocument::Compact) + '\n';
+        return 0;
+    }
+    for (const QStringList& l : table)
+        sortie.ligne(l.join(u'\t'));
+    return 0;
+}

@@ -1,0 +1,72 @@
+#include "cli/commun.h"
+
+#include "core/entiers.h"
+
+#include <QDir>
+#include <algorithm>
+
+std::optional<qint32> lisNumero(const QString& texte, Sortie& sortie, int& code) {
+    const auto n = lisEntierStocke(texte);
+    if (!n || *n < 1) {
+        code = sortie.usage(
+            QStringLiteral("numéro de partie invalide : « %1 » (attendu un entier positif)")
+                .arg(texte));
+        return std::nullopt;
+    }
+    return n;
+}
+
+std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie& sortie,
+                                                     int& code) {
+    FeuilleChargee f = chargeFeuille(ini);
+    const QString nom = QDir::toNativeSeparators(ini.chemin());
+    if (!f.existe) {
+        code = sortie.fichier(
+            QStringLiteral("le fichier « %1 » n'existe pas : vérifiez son nom.").arg(nom));
+        return std::nullopt;
+    }
+    if (!f.erreur.isEmpty()) {
+        code = f.tropDeParties ? sortie.usage(f.erreur) : sortie.fichier(f.erreur);
+        return std::nullopt;
+    }
+    if (!f.general) {
+        code = sortie.usage(QStringLiteral("le fichier « %1 » n'est pas une feuille de marque "
+                                           "(il n'a pas de section « general »).")
+                                .arg(nom));
+        return std::nullopt;
+    }
+    return f;
+}
+
+EtatFeuille etatApresChargement(const FeuilleChargee& f, const QString& chemin) {
+    EtatFeuille etat;
+    for (int k = 1; k <= NbSlots; ++k) {
+        etat.Joueur[size_t(k)].Noms = f.noms[size_t(k)];
+        etat.Joueur[size_t(k)].Total = lisEntier(f.boitesTotaux[size_t(k)]).value_or(0);
+    }
+    etat.Morts = quint8(std::clamp<qint32>(f.morts, 0, 2));
+    etat.Nombre = quint8(std::clamp<qint32>(f.nombre, 3, NbSlots));
+    etat.NewSave = chemin;
+    return etat;
+}
+
+std::optional<Options> analyse(const QStringList& arguments, QList<DefinitionOption> definitions,
+                               qsizetype positionnels, const QString& usage, Sortie& sortie,
+                               int& code) {
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        sortie.out += usage.toUtf8();
+        code = 0;
+        return std::nullopt;
+    }
+    QString erreur;
+    const auto o = analyseOptions(arguments, definitions, erreur);
+    if (!o) {
+        code = sortie.usage(erreur);
+        return std::nullopt;
+    }
+    if (o->positionnels.size() != positionnels) {
+        code = sortie.usage(QStringLiteral("arguments attendus : %1").arg(usage.trimmed()));
+        return std::nullopt;
+    }
+    return o;
+}

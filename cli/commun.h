@@ -1,0 +1,28 @@
+#pragma once
+
+// What the sheet commands of quorvel-cli share: reading a game number and
+// loading a sheet as the program does at start-up.
+
+#include "cli/commandes.h"
+#include "core/etat.h"
+#include "storage/chargement.h"
+#include "storage/inifile.h"
+
+#include <QString>
+#include <optional>
+
+// A game number given on the command line: a positive decimal integer.
+std::optional<qint32> lisNumero(const QString& texte, Sortie& sortie, int& code);
+
+// Loads an existing score sheet; on failure sets code (1: unreadable or
+// missing file, 2: not a score sheet) and writes the message.
+std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie& sortie, int& code);
+
+// The state after start-up: names, Morts, and the totals of the last visible game.
+EtatFeuille etatApresChargement(const FeuilleChargee& f, const QString& chemin);
+
+// The analysed options, or the usage error; no positional argument beyond
+// the count given.
+std::optional<Options> analyse(const QStringList& arguments, QList<DefinitionOption> definitions,
+                               qsizetype positionnels, const QString& usage, Sortie& sortie,
+                               int& code);

@@ -1,0 +1,335 @@
+#include "storage/dateheure.h"
+#include "storage/inifile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString donnee(const char* nom) {
+    return QStringLiteral(QUORVEL_TEST_DATA "/") + QLatin1String(nom);
+}
+
+QByteArray contenu(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestIniFile final : public QObject {
+    Q_OBJECT
+private slots:
+    void exempleSeRelit_data();
+    void exempleSeRelit();
+    void exempleSeReecritALIdentique();
+    void reglesDeLecture_data();
+    void reglesDeLecture();
+    void entiersBooleensDates_data();
+    void entiersBooleensDates();
+    void reecritureGardeCommentairesEtLignesSansCle();
+    void ecrituresEnPlaceEtEnFin();
+    void valeurNeCreeJamaisDeLigne();
+    void marqueDOrdreGardee_data();
+    void marqueDOrdreGardee();
+    void dateHeureFormes_data();
+    void dateHeureFormes();
+    void echecDEcritureLaisseLeFichier();
+    void fichierIlisibleNonEcrase();
+    void fichierAbsentCreeAuPremierEnregistrement();
+};
+
+void TestIniFile::exempleSeRelit_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("nom") << "general"
+                         << "Joueur_3"
+                         << "Claire";
+    QTest::newRow("nom vide") << "general"
+                              << "Joueur_5"
+                              << "";
+    QTest::newRow("parties") << "general"
+                             << "parties"
+                             << "2";
+    QTest::newRow("preneur 2") << "Partie_2"
+                               << "preneur"
+                               << "Bruno";
+    QTest::newRow("poignee") << "Partie_2"
+                             << "poignee"
+                             << "simple";
+    QTest::newRow("total") << "Partie_2"
+                           << "Total_2"
+                           << "-253";
+    QTest::newRow("visible") << "Partie_2"
+                             << "visible"
+                             << "0";
+    QTest::newRow("absente") << "Partie_1"
+                             << "appele"
+                             << "<defaut>";
+}
+
+void TestIniFile::exempleSeRelit() {
+    QFETCH(QString, section);
+    QFETCH(QString, cle);
+    QFETCH(QString, attendu);
+    const IniFile ini(donnee("exemple.qvl"));
+    QVERIFY(ini.erreur().isEmpty());
+    QCOMPARE(ini.litTexte(section, cle, QStringLiteral("<defaut>")), attendu);
+}
+
+void TestIniFile::exempleSeReecritALIdentique() {
+    const IniFile ini(donnee("exemple.qvl"));
+    QCOMPARE(ini.octets(), contenu(donnee("exemple.qvl")));
+    QCOMPARE(ini.litEntier(QStringLiteral("Partie_1"), QStringLiteral("defense"), 0), -88);
+    QCOMPARE(ini.litBooleen(QStringLiteral("Partie_1"), QStringLiteral("visible"), true), true);
+    QCOMPARE(ini.litBooleen(QStringLiteral("Partie_2"), QStringLiteral("visible"), true), false);
+    QCOMPARE(ini.litDateHeure(QStringLiteral("Partie_2"), QStringLiteral("datetime"), {}),
+             QDateTime(QDate(2021, 3, 5), QTime(21, 15, 2)));
+}
+
+void TestIniFile::reglesDeLecture_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("blancs ôtés, casse ignorée") << "general"
+                                                << "Joueur_1"
+                                                << "Anne";
+    QTest::newRow("guillemets ôtés") << "general"
+                                     << "joueur_2"
+                                     << "Bruno Le Gall";
+    QTest::newRow("apostrophes ôtées") << "General"
+                                       << "Joueur_3"
+                                       << "Claire";
+    QTest::newRow("un seul guillemet gardé") << "general"
+                                             << "Joueur_4"
+                                             << "\"";
+    QTest::newRow("ligne sans =") << "general"
+                                  << ""
+                                  << "ligne sans egal";
+    QTest::newRow("section doublée : la première") << "Partie_1"
+                                                   << "preneur"
+                                                   << "<defaut>";
+    QTest::newRow("fin de ligne CR seul") << "Partie_1"
+                                          << "defense"
+                                          << "+55";
+    QTest::newRow("avant la section : perdu") << ""
+                                              << "perdu avant la section"
+                                              << "<defaut>";
+}
+
+void TestIniFile::reglesDeLecture() {
+    QFETCH(QString, section);
+    QFETCH(QString, cle);
+    QFETCH(QString, attendu);
+    const IniFile ini(donnee("lecture.qvl"));
+    QCOMPARE(ini.litTexte(section, cle, QStringLiteral("<defaut>")), attendu);
+}
+
+void TestIniFile::entiersBooleensDates_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<qint32>("entier");
+    QTest::addColumn<bool>("booleen");
+    QTest::addColumn<bool>("dateValide");
+    QTest::newRow("abc : défaut") << "general"
+                                  << "parties" << -1 << false << false;
+    QTest::newRow("+5") << "general"
+                        << "nombre" << 5 << false << false;
+    QTest::newRow("zéros de tête") << "general"
+                                   << "morts" << 7 << false << false;
+    QTest::newRow("+55") << "Partie_1"
+                         << "defense" << 55 << false << false;
+    QTest::newRow("visible vide : défaut") << "Partie_1"
+                                           << "visible" << -1 << true << false;
+    QTest::newRow("visible non") << "Partie_2"
+                                 << "visible" << -1 << false << false;
+    QTest::newRow("visible 2") << "Partie_3"
+                               << "visible" << 2 << false << false;
+    QTest::newRow("visible 1") << "Partie_4"
+                               << "visible" << 1 << true << false;
+    QTest::newRow("date seule") << "Partie_2"
+                                << "datetime" << -1 << false << true;
+    QTest::newRow("autre forme") << "Partie_3"
+                                 << "datetime" << -1 << false << false;
+    QTest::newRow("heure 25") << "Partie_4"
+                              << "datetime" << -1 << false << false;
+}
+
+void TestIniFile::entiersBooleensDates() {
+    QFETCH(QString, section);
+    QFETCH(QString, cle);
+    QFETCH(qint32, entier);
+    QFETCH(bool, booleen);
+    QFETCH(bool, dateValide);
+    const IniFile ini(donnee("lecture.qvl"));
+    QCOMPARE(ini.litEntier(section, cle, -1), entier);
+    QCOMPARE(ini.litBooleen(section, cle, true), booleen);
+    const QDateTime d = ini.litDateHeure(section, cle, dateHeureOrigine());
+    QCOMPARE(d != dateHeureOrigine(), dateValide);
+    if (dateValide)
+        QCOMPARE(d, QDateTime(QDate(2020, 12, 31), QTime(0, 0)));
+}
+
+void TestIniFile::reecritureGardeCommentairesEtLignesSansCle() {
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    QFile::copy(donnee("lecture.qvl"), chemin);
+    IniFile ini(chemin);
+    ini.ecritEntier(QStringLiteral("general"), QStringLiteral("PARTIES"), 3);
+    QVERIFY(ini.enregistre());
+    const QByteArray attendu = "; commentaire de tête\r\n"
+                               "\r\n"
+                               "[GENERAL]\r\n"
+                               "JOUEUR_1=Anne\r\n"
+                               "Joueur_2=\"Bruno Le Gall\"\r\n"
+                               "Joueur_3='Claire'\r\n"
+                               "Joueur_4=\"\r\n"
+                               "joueur_1=Doublon\r\n"
+                               "; note du général\r\n"
+                               "=ligne sans egal\r\n"
+                               "parties=3\r\n"
+                               "nombre=+5\r\n"
+                               "morts=007\r\n"
+                               "\r\n"
+                               "[Partie_1]\r\n"
+                               "defense=+55\r\n"
+                               "visible=\r\n"
+                               "\r\n"
+                               "[partie_1]\r\n"
+                               "preneur=Second\r\n";
+    QVERIFY2(contenu(chemin).startsWith(attendu), contenu(chemin).constData());
+    // The rewritten file reads back the same.
+    const IniFile relu(chemin);
+    QCOMPARE(relu.litTexte(QStringLiteral("general"), QString(), {}),
+             QStringLiteral("ligne sans egal"));
+    QCOMPARE(relu.octets(), contenu(chemin));
+}
+
+void TestIniFile::ecrituresEnPlaceEtEnFin() {
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    IniFile ini(chemin);
+    ini.ecritTexte(QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("1"));
+    ini.ecritTexte(QStringLiteral("b"), QStringLiteral("y"), QString());
+    ini.ecritTexte(QStringLiteral("A"), QStringLiteral("z"), QStringLiteral("3"));
+    ini.ecritTexte(QStringLiteral("a"), QStringLiteral("X"), QStringLiteral("2"));
+    ini.ecritTexte(QString(), QStringLiteral("k"), QStringLiteral("ignoré"));
+    ini.ecritTexte(QStringLiteral("b"), QString(), QStringLiteral("ignoré"));
+    QVERIFY(ini.enregistre());
+    QCOMPARE(contenu(chemin), QByteArray("[a]\r\nx=2\r\nz=3\r\n\r\n[b]\r\ny=\r\n"));
+}
+
+void TestIniFile::valeurNeCreeJamaisDeLigne() {
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    IniFile ini(chemin);
+    ini.ecritTexte(QStringLiteral("s"), QStringLiteral("c"),
+                   QStringLiteral("un\r\n[general]\rparties=9\nfin"));
+    ini.ecritTexte(QStringLiteral("s"), QStringLiteral("a=b"), QStringLiteral("clé refusée"));
+    QVERIFY(ini.enregistre());
+    const IniFile relu(chemin);
+    QVERIFY(!relu.sectionExiste(QStringLiteral("general")));
+    QCOMPARE(relu.litTexte(QStringLiteral("s"), QStringLiteral("c"), {}),
+             QStringLiteral("un  [general] parties=9 fin"));
+    QCOMPARE(relu.litTexte(QStringLiteral("s"), QStringLiteral("a"), QStringLiteral("-")),
+             QStringLiteral("-"));
+}
+
+void TestIniFile::marqueDOrdreGardee_data() {
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("UTF-8") << "bom-utf8.qvl" << QStringLiteral("Élodie");
+    QTest::newRow("UTF-16 LE") << "bom-utf16.qvl" << QStringLiteral("Zoé");
+}
+
+void TestIniFile::marqueDOrdreGardee() {
+    QFETCH(QString, fichier);
+    QFETCH(QString, nom);
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(fichier);
+    QFile::copy(donnee(fichier.toLatin1().constData()), chemin);
+    const QByteArray avant = contenu(chemin);
+    IniFile ini(chemin);
+    QCOMPARE(ini.litTexte(QStringLiteral("general"), QStringLiteral("Joueur_1"), {}), nom);
+    QCOMPARE(ini.octets(), avant);
+    ini.ecritEntier(QStringLiteral("general"), QStringLiteral("parties"), 1);
+    QVERIFY(ini.enregistre());
+    const QByteArray apres = contenu(chemin);
+    QVERIFY(apres.startsWith(avant.left(3)));
+    QCOMPARE(apres.size(), avant.size() + (fichier.contains(u'6') ? 2 * 11 : 11));
+    QCOMPARE(IniFile(chemin).litEntier(QStringLiteral("general"), QStringLiteral("parties"), 0), 1);
+}
+
+void TestIniFile::dateHeureFormes_data() {
+    QTest::addColumn<QDateTime>("quand");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("soir") << QDateTime(QDate(2021, 3, 5), QTime(21, 7, 45))
+                          << "05/03/2021 21:07:45";
+    QTest::newRow("minuit : date seule")
+        << QDateTime(QDate(2020, 12, 25), QTime(0, 0)) << "25/12/2020";
+    QTest::newRow("une seconde après minuit")
+        << QDateTime(QDate(2020, 12, 25), QTime(0, 0, 1)) << "25/12/2020 00:00:01";
+    QTest::newRow("origine") << dateHeureOrigine() << "30/12/1899";
+}
+
+void TestIniFile::dateHeureFormes() {
+    QFETCH(QDateTime, quand);
+    QFETCH(QString, texte);
+    QCOMPARE(texteDateHeure(quand), texte);
+    QCOMPARE(lisDateHeure(texte, {}), quand);
+}
+
+void TestIniFile::echecDEcritureLaisseLeFichier() {
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    QFile::copy(donnee("exemple.qvl"), chemin);
+    IniFile ini(chemin);
+    ini.ecritEntier(QStringLiteral("general"), QStringLiteral("parties"), 3);
+    ini.remplaceEcrivain([](const QString&, const QByteArray&, QString* raison) {
+        *raison = QStringLiteral("disque plein");
+        return false;
+    });
+    QString erreur;
+    QVERIFY(!ini.enregistre(&erreur));
+    QVERIFY2(erreur.contains(QDir::toNativeSeparators(chemin)) && erreur.contains(u"disque plein"),
+             qPrintable(erreur));
+    QCOMPARE(contenu(chemin), contenu(donnee("exemple.qvl")));
+    // The real writer fails too in a folder that does not exist.
+    IniFile ailleurs(dir.filePath(QStringLiteral("absent/f.qvl")));
+    ailleurs.ecritEntier(QStringLiteral("general"), QStringLiteral("parties"), 1);
+    QVERIFY(!ailleurs.enregistre(&erreur));
+    QVERIFY(erreur.contains(QStringLiteral("absent")));
+}
+
+void TestIniFile::fichierIlisibleNonEcrase() {
+    QTemporaryDir dir;
+    IniFile ini(dir.path()); // a folder: exists, cannot be read as a sheet
+    QVERIFY(ini.existait());
+    QVERIFY(!ini.erreur().isEmpty());
+    QVERIFY(ini.erreur().contains(QDir::toNativeSeparators(dir.path())));
+    ini.ecritEntier(QStringLiteral("general"), QStringLiteral("parties"), 1);
+    QString erreur;
+    QVERIFY(!ini.enregistre(&erreur));
+    QVERIFY(QFileInfo(dir.path()).isDir());
+}
+
+void TestIniFile::fichierAbsentCreeAuPremierEnregistrement() {
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("neuf.qvl"));
+    IniFile ini(chemin);
+    QVERIFY(!ini.existait());
+    QVERIFY(!ini.sectionExiste(QStringLiteral("general")));
+    QCOMPARE(ini.litEntier(QStringLiteral("general"), QStringLiteral("parties"), 0), 0);
+    QVERIFY(!QFile::exists(chemin));
+    ini.ecritBooleen(QStringLiteral("Partie_1"), QStringLiteral("visible"), false);
+    QVERIFY(ini.enregistre());
+    QCOMPARE(contenu(chemin), QByteArray("[Partie_1]\r\nvisible=0\r\n"));
+    // Nothing else is left in the folder: the temporary file was renamed.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("neuf.qvl")});
+}
+
+QTEST_GUILESS_MAIN(TestIniFile)
+#include "tst_inifile.moc"

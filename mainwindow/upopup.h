@@ -4,6 +4,7 @@
 // a mouse button is held on the game list or the graph. It never takes the
 // focus or the input.
 
+#include <QRect>
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -19,13 +20,24 @@ public:
     void ajouteLigne(const QString& ligne);
     QStringList lignes() const;
 
-    // List placement: pointer (x, y) in the list's viewport coordinates.
+    // List placement: pointer (x, y) in the list's own coordinates (the
+    // QTableWidget's, headers included).
     void placeListe(QPoint pointeur, const QTableWidget& liste, const QWidget& fenetrePrincipale);
     // Graph placement: pointer in the paint area's coordinates, MinX of the graph.
     void placeGraphe(QPoint pointeur, int minX, const QWidget& fenetreGraphe);
+
+    // The list placement's arithmetic: size and top-left corner on the screen
+    // for nbLignes lines, the pointer at `pointeur` on the screen (before the
+    // +10/+50 offsets) and the screen's size.
+    static QRect geometrieListe(int nbLignes, int largeurColonne, QPoint pointeur, QSize ecran);
 
     void montre();
     void ferme();
 
     QPlainTextEdit* Memo1 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };

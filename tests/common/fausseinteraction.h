@@ -20,10 +20,10 @@ public:
         Icone icone;
     };
 
-    QList<Message> messages;   // every message box shown, in order
-    QList<Message> questions;  // every question asked, in order
+    QList<Message> messages;  // every message box shown, in order
+    QList<Message> questions; // every question asked, in order
     QList<DialogueFichier> dialoguesFichier;
-    QList<QUrl> adresses;      // every address opened
+    QList<QUrl> adresses; // every address opened
     bool ouvertureReussie = true;
 
     QQueue<bool> reponsesQuestion;

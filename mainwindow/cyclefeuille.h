@@ -1,0 +1,36 @@
+#pragma once
+
+// The file side of a sheet's lifecycle: putting a leftover working file aside,
+// and saving a new sheet under its chosen name with a backup and the pointer.
+
+#include <QString>
+
+// What became of a leftover working file.
+struct MiseDeCote {
+    QString fichier; // recuperation-N.qvl when the games were put aside
+    QString erreur;  // why they could not be; empty when all went well
+};
+
+// The working file holds something (a sheet with games, or anything else not
+// ours to throw away) when it exists and is not empty.
+bool travailAContenu(const QString& travail);
+
+// When the working file holds something, renames it to the first free
+// "recuperation-N.qvl" (N from 1) of its folder; an empty working file is
+// removed. Nothing is ever deleted that holds a line.
+MiseDeCote metDeCote(const QString& travail);
+
+// The number of games the working file announces ("general"/"parties"; 0 when
+// there is none).
+qint32 partiesDe(const QString& chemin);
+
+struct Sauvegarde {
+    bool ok = false;
+    QString erreur;        // the step that failed, the file and the reason
+    QString avertissement; // the sheet is saved, but the pointer file is not
+};
+
+// Moves the working file to `nom`: an existing `nom` becomes `nom`.bak (an old
+// backup is removed first), then the pointer file names `nom`. When a step
+// fails, what was moved is put back and the working file stays where it was.
+Sauvegarde sauveFeuilleNeuve(const QString& travail, const QString& nom, const QString& pointeur);

@@ -1,0 +1,909 @@
+#include "mainwindow/umainform.h"
+
+#include "core/entiers.h"
+#include "core/uresstrings.h"
+#include "entry/uformunscore.h"
+#include "graph/ugraph.h"
+#include "mainwindow/aidecomptage.h"
+#include "mainwindow/cyclefeuille.h"
+#include "mainwindow/detailpartie.h"
+#include "mainwindow/upopup.h"
+#include "stats/uformstats.h"
+#include "stats/ustats.h"
+#include "storage/chargement.h"
+#include "storage/exportcsv.h"
+#include "storage/inifile.h"
+#include "storage/pointeur.h"
+#include "ui/interaction.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int hauteurLigneListe = 24; // the list's default row height
+constexpr int largeurColonneDessin = 64;
+// The list shows at most this many games: beyond, rows are not created (the
+// sheet itself is not limited).
+constexpr int lignesListeMax = 10'000;
+
+const QString adresseSite = QStringLiteral("https://www.fftarot.fr");
+
+QString section(const QString& numero) {
+    return QStringLiteral("Partie_") + numero;
+}
+
+// The translatable word of a stored contract; any other text shows as stored.
+QString motContrat(const QString& contrat) {
+    if (contrat == QStringLiteral("prise"))
+        return rsPrise();
+    if (contrat == QStringLiteral("garde"))
+        return rsGarde();
+    if (contrat == QStringLiteral("garde sans le chien"))
+        return rsGardeSans();
+    if (contrat == QStringLiteral("garde contre le chien"))
+        return rsGardeContre();
+    return contrat;
+}
+
+QStringList filtresFeuille() {
+    return {TMainForm::tr("fichiers Quorvel (*.qvl)"), TMainForm::tr("fichiers texte (*.txt)"),
+            TMainForm::tr("tous (*)")};
+}
+
+void colore(QLineEdit& boite, const QColor& couleur) {
+    QPalette p = boite.palette();
+    p.setColor(QPalette::Text, couleur);
+    boite.setPalette(p);
+}
+
+QTableWidgetItem* nouvelleCellule(const QString& texte) {
+    auto* cellule = new QTableWidgetItem(texte);
+    cellule->setFlags(Qt::ItemIsEnabled);
+    return cellule;
+}
+
+} // namespace
+
+TMainForm::TMainForm(Interaction& interaction, QWidget* parent)
+    : QMainWindow(parent), interaction_(interaction) {
+    construit();
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+// ---------------------------------------------------------------- building
+
+QWidget* TMainForm::nouveauLabel(const QString& nom, const QString& texte, QPoint place) {
+    auto* label = new QLabel(texte, centralWidget());
+    label->setObjectName(nom);
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+void TMainForm::construit() {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(tr("Quorvel 2"));
+    QFont police = font();
+    police.setPixelSize(13);
+    setFont(police);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    resize(879, 646);
+
+    nouveauLabel(QStringLiteral("Label2"), tr("Joueur"), {52, 8});
+    nouveauLabel(QStringLiteral("Label3"), tr("Total"), {176, 8});
+
+    const std::array<QPoint, NbSlots + 1> placesNom{QPoint{},  {16, 32},  {16, 64},  {16, 100},
+                                                    {16, 134}, {14, 168}, {14, 200}, {14, 236}};
+    const std::array<QPoint, NbSlots + 1> placesScore{
+        QPoint{}, {152, 32}, {150, 66}, {152, 100}, {151, 134}, {152, 168}, {152, 202}, {151, 236}};
+    for (int k = 1; k <= NbSlots; ++k) {
+        auto* nom = new QLineEdit(client);
+        nom->setObjectName(QStringLiteral("Nom%1").arg(k));
+        nom->setGeometry(QRect(placesNom[k], QSize(121, 34)));
+        nom->setVisible(k <= 3);
+        connect(nom, &QLineEdit::returnPressed, this, [this, k] { NomEditingDone(k); });
+        nom->installEventFilter(this);
+        Nom[k] = nom;
+
+        auto* score = new QLineEdit(QStringLiteral("0"), client);
+        score->setObjectName(QStringLiteral("Score%1").arg(k));
+        score->setGeometry(QRect(placesScore[k], QSize(k == 7 ? 80 : 81, 34)));
+        score->setReadOnly(true);
+        score->setFocusPolicy(Qt::ClickFocus); // skipped by the Tab key
+        score->setVisible(k <= 3);
+        Score[k] = score;
+    }
+
+    nouveauLabel(QStringLiteral("LbMorts"), tr("morts"), {256, 224});
+    GroupeMorts = new QButtonGroup(this);
+    GroupeMorts->setExclusive(true); // none down at first; once one is, exactly one
+    for (int b = 0; b < 3; ++b) {
+        auto* mort = new QToolButton(client);
+        mort->setObjectName(QStringLiteral("Mort%1").arg(b));
+        mort->setText(QString::number(b));
+        mort->setCheckable(true);
+        mort->setFocusPolicy(Qt::NoFocus);
+        mort->setGeometry(263, 248 + 24 * b, 25, 25);
+        GroupeMorts->addButton(mort, b);
+        Mort[static_cast<std::size_t>(b)] = mort;
+    }
+
+    Edit13 = new QLineEdit(QStringLiteral("0"), client);
+    Edit13->setObjectName(QStringLiteral("Edit13"));
+    Edit13->setGeometry(52, 280, 58, 34);
+    {
+        QPalette p = Edit13->palette();
+        p.setColor(QPalette::Base, p.color(QPalette::Button));
+        Edit13->setPalette(p);
+    }
+    nouveauLabel(QStringLiteral("Label4"), tr("parties jouées"), {125, 288});
+
+    AjouterScore = new QPushButton(tr("Ajouter un score"), client);
+    AjouterScore->setObjectName(QStringLiteral("AjouterScore"));
+    AjouterScore->setGeometry(24, 320, 216, 33);
+    QFont gras = AjouterScore->font();
+    gras.setBold(true);
+    AjouterScore->setFont(gras);
+    connect(AjouterScore, &QPushButton::clicked, this, &TMainForm::AjouterScoreClick);
+
+    BtnStats = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                               tr("Stats"), client);
+    BtnStats->setObjectName(QStringLiteral("BtnStats"));
+    BtnStats->setGeometry(24, 360, 89, 30);
+    BtnStats->setIconSize(QSize(18, 18));
+    connect(BtnStats, &QPushButton::clicked, this, &TMainForm::BtnStatsClick);
+
+    BtnGraph = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                               tr("Graphs"), client);
+    BtnGraph->setObjectName(QStringLiteral("BtnGraph"));
+    BtnGraph->setGeometry(144, 360, 96, 30);
+    BtnGraph->setIconSize(QSize(24, 24));
+    connect(BtnGraph, &QPushButton::clicked, this, &TMainForm::BtnGraphClick);
+
+    nouveauLabel(QStringLiteral("Label9"), tr("Aide memoire"), {108, 414});
+    ComboCarte2 = new QComboBox(client);
+    ComboCarte2->setObjectName(QStringLiteral("ComboCarte2"));
+    ComboCarte2->setGeometry(81, 448, 161, 34);
+    ComboCarte2->addItems(cartesListe2());
+    ComboCarte2->setMaxVisibleItems(9);
+    auto* plus = nouveauLabel(QStringLiteral("Label7"), tr("+"), {48, 464});
+    QFont grand = plus->font();
+    grand.setPixelSize(19);
+    plus->setFont(grand);
+    plus->adjustSize();
+    ComboCarte1 = new QComboBox(client);
+    ComboCarte1->setObjectName(QStringLiteral("ComboCarte1"));
+    ComboCarte1->setGeometry(80, 488, 160, 34);
+    ComboCarte1->addItems(cartesListe1());
+    connect(ComboCarte1, &QComboBox::currentIndexChanged, this, &TMainForm::ComboCarte1Change);
+    connect(ComboCarte2, &QComboBox::currentIndexChanged, this, &TMainForm::ComboCarte1Change);
+    Label8 = new QLabel(tr("Resultat"), client);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setGeometry(80, 536, 153, 24);
+    QFont resultat = Label8->font();
+    resultat.setFamily(QStringLiteral("Sans"));
+    resultat.setPixelSize(20);
+    Label8->setFont(resultat);
+
+    ListeParties = new QTableWidget(client);
+    ListeParties->setObjectName(QStringLiteral("ListeParties"));
+    ListeParties->setGeometry(304, 32, 552, 528);
+    ListeParties->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListeParties->setSelectionMode(QAbstractItemView::NoSelection);
+    ListeParties->setCornerButtonEnabled(false);
+    for (QHeaderView* entete : {ListeParties->horizontalHeader(), ListeParties->verticalHeader()}) {
+        entete->setSectionsClickable(false);
+        entete->setHighlightSections(false);
+        entete->setMinimumSectionSize(1);
+        entete->setSectionResizeMode(QHeaderView::Fixed);
+        entete->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        entete->viewport()->installEventFilter(this);
+    }
+    ListeParties->verticalHeader()->setDefaultSectionSize(hauteurLigneListe);
+    ListeParties->horizontalHeader()->setFixedHeight(hauteurLigneListe);
+    ListeParties->horizontalHeader()->setDefaultSectionSize(largeurColonneDessin);
+    ListeParties->verticalHeader()->setFixedWidth(largeurColonneDessin);
+    ListeParties->viewport()->installEventFilter(this);
+    if (auto* coin = ListeParties->findChild<QAbstractButton*>())
+        coin->installEventFilter(this);
+    setNbColonnesListe(8);
+    setNbLignesListe(6);
+
+    BtnRaz = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), tr("remise a zero"),
+                             client);
+    BtnRaz->setObjectName(QStringLiteral("BtnRaz"));
+    BtnRaz->setGeometry(16, 584, 144, 41);
+    connect(BtnRaz, &QPushButton::clicked, this, &TMainForm::BtnRazClick);
+
+    Label11 = new QLabel(adresseSite, client);
+    Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->setGeometry(472, 600, 159, 14);
+    Label11->setCursor(Qt::CrossCursor);
+    QFont lien(QStringLiteral("Comic "));
+    lien.setPixelSize(11);
+    lien.setBold(true);
+    lien.setUnderline(true);
+    Label11->setFont(lien);
+    {
+        QPalette p = Label11->palette();
+        p.setColor(QPalette::WindowText, QColor(0, 0, 102));
+        Label11->setPalette(p);
+    }
+    Label11->installEventFilter(this);
+
+    BtnHelp =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogHelpButton), tr("Aide"), client);
+    BtnHelp->setObjectName(QStringLiteral("BtnHelp"));
+    BtnHelp->setGeometry(664, 584, 72, 41);
+    connect(BtnHelp, &QPushButton::clicked, this, &TMainForm::BtnHelpClick);
+
+    BtnClose =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), rsFermer(), client);
+    BtnClose->setObjectName(QStringLiteral("BtnClose"));
+    BtnClose->setGeometry(760, 584, 89, 41);
+    connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);
+
+    ordreTabulation();
+    // The window sees every key before the focused control does.
+    installEventFilter(this);
+    for (QWidget* enfant : findChildren<QWidget*>())
+        enfant->installEventFilter(this);
+    Nom[1]->setFocus();
+}
+
+void TMainForm::ordreTabulation() {
+    const std::array<QWidget*, 17> ordre{Nom[1],   Nom[2],      Nom[3],       Nom[4],   Nom[5],
+                                         Nom[6],   Nom[7],      AjouterScore, BtnClose, BtnRaz,
+                                         Edit13,   ComboCarte1, ComboCarte2,  BtnHelp,  BtnGraph,
+                                         BtnStats, ListeParties};
+    for (std::size_t i = 1; i < ordre.size(); ++i)
+        setTabOrder(ordre[i - 1], ordre[i]);
+}
+
+void TMainForm::attache(TFormUnScore* formUnScore, TSelectNom*, TFormDetailScore*, TPostIt* postIt,
+                        TForm2* form2, TForm3* form3) {
+    formUnScore_ = formUnScore;
+    postIt_ = postIt;
+    form2_ = form2;
+    form3_ = form3;
+    if (formUnScore_ != nullptr)
+        connect(formUnScore_, &TFormUnScore::aideDemandee, this, &TMainForm::BtnHelpClick);
+}
+
+// ---------------------------------------------------------------- boxes
+
+QString TMainForm::compteur() const {
+    return Edit13->text();
+}
+
+qint32 TMainForm::compteurEntier() const {
+    return lisEntier(Edit13->text()).value_or(0);
+}
+
+std::array<QString, NbSlots + 1> TMainForm::textesTotaux() const {
+    std::array<QString, NbSlots + 1> textes{};
+    for (int k = 1; k <= NbSlots; ++k)
+        textes[k] = Score[k]->text();
+    return textes;
+}
+
+int TMainForm::boutonMortBas() const {
+    return GroupeMorts->checkedId();
+}
+
+void TMainForm::baisseMort(int bouton) {
+    if (bouton >= 0 && bouton <= 2)
+        Mort[static_cast<std::size_t>(bouton)]->setChecked(true);
+}
+
+// ---------------------------------------------------------------- the list
+
+int TMainForm::nbLignesListe() const {
+    return ListeParties->rowCount() + 1;
+}
+
+int TMainForm::nbColonnesListe() const {
+    return ListeParties->columnCount() + 1;
+}
+
+void TMainForm::setNbLignesListe(int lignes) {
+    const int avant = ListeParties->rowCount();
+    ListeParties->setRowCount(std::clamp(lignes, 1, lignesListeMax + 1) - 1);
+    // New rows get an empty number cell, not the table's own numbering.
+    for (int r = avant; r < ListeParties->rowCount(); ++r)
+        ListeParties->setVerticalHeaderItem(r, nouvelleCellule(QString()));
+}
+
+void TMainForm::setNbColonnesListe(int colonnes) {
+    const int avant = ListeParties->columnCount();
+    ListeParties->setColumnCount(std::clamp(colonnes, 1, NbSlots + 1) - 1);
+    for (int c = avant; c < ListeParties->columnCount(); ++c)
+        ListeParties->setHorizontalHeaderItem(c, nouvelleCellule(QString()));
+}
+
+QString TMainForm::celluleListe(int colonne, int ligne) const {
+    if (colonne < 0 || ligne < 0 || colonne >= nbColonnesListe() || ligne >= nbLignesListe())
+        return {};
+    const QTableWidgetItem* cellule = nullptr;
+    if (ligne == 0 && colonne == 0)
+        return ListeParties->property("coin").toString();
+    if (ligne == 0)
+        cellule = ListeParties->horizontalHeaderItem(colonne - 1);
+    else if (colonne == 0)
+        cellule = ListeParties->verticalHeaderItem(ligne - 1);
+    else
+        cellule = ListeParties->item(ligne - 1, colonne - 1);
+    return cellule != nullptr ? cellule->text() : QString();
+}
+
+void TMainForm::setCelluleListe(int colonne, int ligne, const QString& texte) {
+    if (colonne < 0 || ligne < 0 || colonne >= nbColonnesListe() || ligne >= nbLignesListe())
+        return;
+    if (ligne == 0 && colonne == 0)
+        ListeParties->setProperty("coin", texte);
+    else if (ligne == 0)
+        ListeParties->setHorizontalHeaderItem(colonne - 1, nouvelleCellule(texte));
+    else if (colonne == 0)
+        ListeParties->setVerticalHeaderItem(ligne - 1, nouvelleCellule(texte));
+    else
+        ListeParties->setItem(ligne - 1, colonne - 1, nouvelleCellule(texte));
+}
+
+void TMainForm::regleLargeurColonnes() {
+    int largeur = ListeParties->contentsRect().width();
+    if (ListeParties->verticalScrollBar()->isVisibleTo(ListeParties))
+        largeur -= ListeParties->verticalScrollBar()->width();
+    const int colonne = largeur / nbColonnesListe();
+    ListeParties->horizontalHeader()->setDefaultSectionSize(colonne);
+    for (int c = 0; c < ListeParties->columnCount(); ++c)
+        ListeParties->horizontalHeader()->resizeSection(c, colonne);
+    ListeParties->verticalHeader()->setFixedWidth(colonne);
+}
+
+QPoint TMainForm::celluleSous(QPoint pointListe) const {
+    const QPoint p = pointListe - ListeParties->contentsRect().topLeft();
+    const int largeurEntete = ListeParties->verticalHeader()->width();
+    const int hauteurEntete = ListeParties->horizontalHeader()->height();
+    // The header row and column stay put; the cells follow the scrolling.
+    const int x =
+        p.x() < largeurEntete ? p.x() : p.x() + ListeParties->horizontalHeader()->offset();
+    const int y = p.y() < hauteurEntete ? p.y() : p.y() + ListeParties->verticalHeader()->offset();
+    const int largeur = std::max(1, ListeParties->horizontalHeader()->defaultSectionSize());
+    const int hauteur = std::max(1, ListeParties->verticalHeader()->defaultSectionSize());
+    return {std::max(0, x) / largeur, std::max(0, y) / hauteur};
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void TMainForm::FormCreate() {
+    etat_.Nombre = 3;
+    DialogueFichier ouvrir;
+    ouvrir.titre = tr("Quorvel : Pour une nouvelle partie, cliquez sur \"ANNULER\"");
+    ouvrir.nomInitial = QStringLiteral("nouveau.qvl");
+    ouvrir.extension = QStringLiteral("qvl");
+    ouvrir.filtres = filtresFeuille();
+    if (const auto dernier = litPointeur(); dernier && QFileInfo(*dernier).isFile())
+        ouvrir.nomInitial = *dernier;
+
+    if (const auto choisi = interaction_.fichierAOuvrir(this, ouvrir)) {
+        const QString chemin = coupeNom(*choisi);
+        const FeuilleChargee feuille = chargeFeuille(chemin);
+        if (!feuille.erreur.isEmpty()) {
+            interaction_.message(this, rsErreur(),
+                                 feuille.erreur + QLatin1Char('\n') +
+                                     tr("Une nouvelle feuille commence."),
+                                 Icone::Erreur);
+        } else if (feuille.existe && !feuille.general && QFileInfo(chemin).size() > 0) {
+            // Recording into it would drop every line that is not ours.
+            interaction_.message(
+                this, rsErreur(),
+                tr("Le fichier « %1 » n'est pas une feuille de marque Quorvel : il n'a pas de "
+                   "section « general ». Il n'a pas été modifié.\nUne nouvelle feuille commence ; "
+                   "au prochain démarrage, choisissez un fichier .qvl enregistré par Quorvel.")
+                    .arg(QDir::toNativeSeparators(chemin)),
+                Icone::Erreur);
+        } else {
+            etat_.NewSave = chemin;
+            Charge(chemin);
+            return;
+        }
+    }
+    etat_.NewSave = fichierTravail();
+    BtnRazClick();
+}
+
+void TMainForm::Charge(const QString& chemin) {
+    etat_.Parties = 0;
+    const FeuilleChargee feuille = chargeFeuille(chemin);
+    if (!feuille.existe || !feuille.general || !feuille.erreur.isEmpty())
+        return;
+    for (int k = 1; k <= NbSlots; ++k) {
+        etat_.Joueur[k].Noms = feuille.noms[k];
+        if (feuille.noms[k].isEmpty())
+            continue;
+        setNbColonnesListe(k + 1);
+        setCelluleListe(k, 0, feuille.noms[k]);
+        Nom[k]->setText(feuille.noms[k]);
+        Score[k]->show();
+        Nom[k]->show();
+    }
+    etat_.Morts = static_cast<quint8>(std::clamp(feuille.morts, 0, 255));
+    baisseMort(feuille.morts);
+    setNbLignesListe(feuille.parties + 1);
+    Edit13->setText(QString::number(feuille.parties));
+    const int lignes = std::min(static_cast<int>(feuille.lignes.size()), lignesListeMax);
+    for (int n = 1; n <= lignes; ++n) {
+        const LigneChargee& ligne = feuille.lignes[n - 1];
+        if (ligne.visible) {
+            for (int m = 1; m <= ligne.totaux.size(); ++m) {
+                const QString total = QString::number(ligne.totaux[m - 1]);
+                setCelluleListe(m, n, total);
+                if (m <= NbSlots)
+                    Score[m]->setText(total);
+            }
+        }
+        setCelluleListe(0, n, QString::number(n));
+    }
+    ChargeStats(etat_, chemin, textesTotaux(), compteur());
+}
+
+void TMainForm::BtnRazClick() {
+    baisseMort(0);
+    for (int k = 1; k <= 3; ++k)
+        Nom[k]->clear();
+    for (QLineEdit* boite : {Nom[4], Nom[5], Nom[6], Score[1], Score[2], Score[3], Score[4],
+                             Score[5], Score[6], Nom[7], Score[7]}) {
+        boite->clear();
+        boite->hide();
+    }
+    etat_.NewSave = fichierTravail();
+    Edit13->setText(QStringLiteral("0"));
+    for (int k = 1; k <= NbSlots; ++k) {
+        etat_.Joueur[k].Total = 0;
+        etat_.Joueur[k].Noms.clear();
+    }
+    etat_.Nombre = 3;
+    setNbLignesListe(2);
+    setNbColonnesListe(4);
+    for (int ligne = 0; ligne <= 1; ++ligne)
+        for (int colonne = 0; colonne < 4; ++colonne)
+            setCelluleListe(colonne, ligne, QString());
+    metDeCoteTravail();
+}
+
+void TMainForm::metDeCoteTravail() {
+    // A new sheet starts from no working file: games left there by an earlier
+    // sheet are kept aside, never mixed in nor thrown away.
+    const MiseDeCote miseDeCote = metDeCote(fichierTravail());
+    if (!miseDeCote.fichier.isEmpty()) {
+        interaction_.message(
+            this, rsAttention(),
+            tr("Le fichier de travail « %1 » contenait les parties d'une feuille qui n'a pas été "
+               "enregistrée. Elles sont conservées dans « %2 » : vous pourrez ouvrir ce fichier "
+               "au prochain démarrage.")
+                .arg(fichierTravail(), QDir::toNativeSeparators(miseDeCote.fichier)),
+            Icone::Information);
+    } else if (!miseDeCote.erreur.isEmpty()) {
+        interaction_.message(
+            this, rsErreur(),
+            miseDeCote.erreur + QLatin1Char('\n') +
+                tr("Les parties enregistrées s'ajouteraient à celles de « %1 » : déplacez ce "
+                   "fichier hors du dossier de travail avant d'ajouter un score.")
+                    .arg(fichierTravail()),
+            Icone::Erreur);
+    }
+}
+
+bool TMainForm::FormClose() {
+    const QString travail = fichierTravail();
+    if (etat_.NewSave != travail) {
+        // An opened sheet has nothing to save; a leftover working file is kept aside.
+        metDeCoteTravail();
+        return true;
+    }
+    if (!travailAContenu(travail))
+        return true; // no game recorded: nothing to ask, nothing to change
+    DialogueFichier enregistrer;
+    enregistrer.nomInitial = QStringLiteral("nouveau.qvl");
+    enregistrer.extension = QStringLiteral("qvl");
+    enregistrer.filtres = filtresFeuille();
+    enregistrer.confirmeEcrasement = true;
+    const auto nom = interaction_.fichierAEnregistrer(this, enregistrer);
+    if (!nom) {
+        const qint32 parties = partiesDe(travail);
+        const QString texte =
+            parties == 1
+                ? tr("Vous n'avez pas choisi de nom de fichier : la partie de cette feuille "
+                     "sera perdue.\nFermer quand même ?")
+                : tr("Vous n'avez pas choisi de nom de fichier : les %1 parties de cette feuille "
+                     "seront perdues.\nFermer quand même ?")
+                      .arg(parties);
+        if (!interaction_.question(this, rsAttention(), texte, Icone::Question))
+            return false;
+        QFile::remove(travail);
+        return true;
+    }
+    const Sauvegarde sauvegarde = sauveFeuilleNeuve(travail, *nom, fichierPointeur());
+    if (!sauvegarde.ok) {
+        interaction_.message(
+            this, rsErreur(),
+            tr("La feuille n'a pas été enregistrée : %1\nLes parties restent dans « %2 ». "
+               "Fermez à nouveau et choisissez un autre nom ou un autre dossier.")
+                .arg(sauvegarde.erreur, travail),
+            Icone::Erreur);
+        return false;
+    }
+    if (!sauvegarde.avertissement.isEmpty())
+        interaction_.message(this, rsErreur(), sauvegarde.avertissement, Icone::Avertissement);
+    return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (postIt_ != nullptr)
+        postIt_->ferme();
+    emit fermee();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!dejaMontree_) {
+        dejaMontree_ = true;
+        if (const QScreen* ecran = screen())
+            move(ecran->availableGeometry().center() - rect().center());
+    }
+    FormShow();
+}
+
+void TMainForm::FormShow() {
+    ComboCarte1->setCurrentIndex(0);
+    ComboCarte2->setCurrentIndex(0);
+    ComboCarte1Change();
+}
+
+void TMainForm::ComboCarte1Change() {
+    Label8->setText(valeurPaire(ComboCarte1->currentIndex(), ComboCarte2->currentIndex()));
+}
+
+// ---------------------------------------------------------------- roster
+
+void TMainForm::NomEditingDone(int q) {
+    if (q < 1 || q > NbSlots)
+        return;
+    const QString texte = Nom[q]->text();
+    etat_.Joueur[q].Noms = coupeNom(texte);
+    if (q <= 2) {
+        if (!texte.isEmpty())
+            Score[q]->show();
+        regleLargeurColonnes();
+        setCelluleListe(q, 0, texte);
+        return;
+    }
+    if (q == 3) {
+        if (texte.isEmpty()) {
+            for (QLineEdit* boite :
+                 {Nom[4], Nom[5], Nom[6], Score[3], Score[4], Score[5], Score[6], Nom[7], Score[7]})
+                boite->hide();
+            for (int n = 3; n <= NbSlots; ++n)
+                etat_.Joueur[n].Noms.clear();
+            setNbColonnesListe(4);
+            regleLargeurColonnes();
+            baisseMort(0);
+        } else {
+            Score[3]->show();
+            Nom[4]->show();
+            Nom[4]->setFocus();
+            if (nbColonnesListe() < 4)
+                setNbColonnesListe(4);
+            regleLargeurColonnes();
+            setCelluleListe(3, 0, texte);
+        }
+        return;
+    }
+    if (texte.isEmpty()) {
+        if (nbColonnesListe() > q)
+            setCelluleListe(q, 0, QString());
+        for (int n = q; n <= NbSlots; ++n) {
+            etat_.Joueur[n].Noms.clear();
+            if (n != q)
+                Nom[n]->hide();
+            Score[n]->hide();
+        }
+        baisseMort(q == 7 ? 1 : 0);
+        setNbColonnesListe(q);
+        regleLargeurColonnes();
+    } else {
+        if (nbColonnesListe() < q + 1)
+            setNbColonnesListe(q + 1);
+        regleLargeurColonnes();
+        setCelluleListe(q, 0, texte);
+        Score[q]->show();
+        baisseMort(q <= 5 ? 0 : q - 5);
+        if (q < NbSlots) {
+            Nom[q + 1]->show();
+            Nom[q + 1]->setFocus();
+        }
+    }
+}
+
+void TMainForm::Nom3KeyPress(int q) {
+    // The text is looked at before the key changes it.
+    if (q >= 3 && q <= 6)
+        Nom[q + 1]->setVisible(!Nom[q]->text().isEmpty());
+}
+
+// ---------------------------------------------------------------- a game
+
+void TMainForm::AjouterScoreClick() {
+    std::array<QString, NbSlots + 1> noms{};
+    for (int k = 1; k <= NbSlots; ++k)
+        noms[k] = Nom[k]->text();
+    const TailleTable taille = deriveTaille(noms, boutonMortBas());
+    etat_.Nombre = taille.Nombre;
+    etat_.Morts = taille.Morts;
+    baisseMort(taille.boutonMort);
+    for (int k = 1; k <= NbSlots; ++k)
+        etat_.Joueur[k].Noms = coupeNom(noms[k]);
+    const qint64 numero = static_cast<qint64>(compteurEntier()) + 1;
+    if (formUnScore_ == nullptr)
+        return;
+    if (formUnScore_->ouvre(QString::number(numero)) == QDialog::Accepted)
+        rafraichitApresPartie(formUnScore_->numero());
+}
+
+void TMainForm::rafraichitApresPartie(const QString& numero) {
+    Edit13->setText(numero);
+    for (int k = 1; k <= NbSlots; ++k) {
+        const qint32 total = etat_.Joueur[k].Total;
+        Score[k]->setText(avecSigne(total));
+        colore(*Score[k], total < 0 ? QColor(Qt::red) : QColor(Qt::blue));
+    }
+    etat_.Parties = compteurEntier();
+    if (etat_.Parties > nbLignesListe() - 1)
+        setNbLignesListe(etat_.Parties + 1);
+    setCelluleListe(0, etat_.Parties, Edit13->text());
+    for (int k = 1; k <= NbSlots; ++k)
+        if (k <= 3 || !Nom[k]->text().isEmpty())
+            setCelluleListe(k, etat_.Parties, Score[k]->text());
+    if (etat_.Parties < std::numeric_limits<qint32>::max())
+        ++etat_.Parties;
+    if (formUnScore_ != nullptr)
+        formUnScore_->setNumero(QString::number(etat_.Parties));
+    if (celluleListe(1, 0).isEmpty())
+        for (int k = 1; k <= NbSlots; ++k)
+            if (k <= 3 || !Nom[k]->text().isEmpty())
+                setCelluleListe(k, 0, Nom[k]->text());
+    ChargeStats(etat_, etat_.NewSave, textesTotaux(), compteur());
+    if (form3_ != nullptr && form3_->isVisible())
+        form3_->update();
+    if (form2_ != nullptr && form2_->isVisible())
+        form2_->FormShow();
+}
+
+// ---------------------------------------------------------------- buttons and keys
+
+void TMainForm::BtnStatsClick() {
+    ChargeStats(etat_, etat_.NewSave, textesTotaux(), compteur());
+    if (nbLignesListe() > 3 && form2_ != nullptr) {
+        form2_->show();
+        form2_->raise();
+    }
+}
+
+void TMainForm::BtnGraphClick() {
+    if (nbLignesListe() > 3 && form3_ != nullptr) {
+        form3_->show();
+        form3_->raise();
+    }
+}
+
+void TMainForm::BtnHelpClick() {
+    const QString locale = QDir::current().absoluteFilePath(QStringLiteral("html/quorvel.html"));
+    const QString installee =
+        QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                        QStringLiteral("/../share/quorvel/html/quorvel.html"));
+    QString page;
+    if (QFileInfo(locale).isFile())
+        page = locale;
+    else if (QFileInfo(installee).isFile())
+        page = installee;
+    if (page.isEmpty()) {
+        interaction_.message(
+            this, rsErreur(),
+            tr("La page d'aide est introuvable : ni « %1 » ni « %2 » n'existe.\nCopiez le dossier "
+               "« html » livré avec Quorvel dans le dossier de travail, ou réinstallez Quorvel.")
+                .arg(QDir::toNativeSeparators(locale), QDir::toNativeSeparators(installee)),
+            Icone::Avertissement);
+        return;
+    }
+    if (!interaction_.ouvreAdresse(QUrl::fromLocalFile(page)))
+        interaction_.message(this, rsErreur(),
+                             tr("Le navigateur n'a pas pu ouvrir la page d'aide « %1 ». Ouvrez ce "
+                                "fichier avec votre navigateur.")
+                                 .arg(QDir::toNativeSeparators(page)),
+                             Icone::Avertissement);
+}
+
+void TMainForm::Label11DblClick() {
+    // A failure to open the site is not reported.
+    interaction_.ouvreAdresse(QUrl::fromUserInput(Label11->text()));
+}
+
+void TMainForm::exporte() {
+    QString erreur;
+    if (!ExportDonnees(etat_.NewSave, fichierExport(), &erreur))
+        interaction_.message(this, rsErreur(), erreur, Icone::Erreur);
+}
+
+// ---------------------------------------------------------------- the game list
+
+void TMainForm::ListePartiesMouseDown(Qt::MouseButton bouton, QPoint pointListe) {
+    const QPoint cellule = celluleSous(pointListe);
+    const int c = cellule.x();
+    const int r = cellule.y();
+    if (bouton == Qt::RightButton) {
+        if (postIt_ == nullptr)
+            return;
+        postIt_->vide();
+        if (r == 0 && c > 0 && c <= NbSlots) {
+            afficheResume(c);
+        } else if (r >= 1 && r < nbLignesListe()) {
+            for (const QString& ligne : DetailPartie(etat_.NewSave, celluleListe(0, r)))
+                postIt_->ajouteLigne(ligne);
+        } else {
+            postIt_->ajouteLigne(
+                tr("Quorvel 2, la feuille de marque du Tarot, par l'équipe de Quorvel"));
+        }
+        postIt_->placeListe(pointListe - ListeParties->contentsRect().topLeft(), *ListeParties,
+                            *this);
+        postIt_->montre();
+    } else if (bouton == Qt::LeftButton && r >= 1 && r < nbLignesListe()) {
+        annuleOuRestaure(r);
+    }
+}
+
+void TMainForm::ListePartiesMouseUp() {
+    if (postIt_ != nullptr)
+        postIt_->ferme();
+}
+
+void TMainForm::afficheResume(int c) {
+    ChargeStats(etat_, etat_.NewSave, textesTotaux(), compteur());
+    const TJoueur& j = etat_.Joueur[c];
+    postIt_->ajouteLigne(j.Noms);
+    const std::array<std::pair<QString, qint32>, 6> comptes{{
+        {tr("Prises : "), j.NbPrise},
+        {tr("Nb de gardes : "), j.NbGarde},
+        {tr("Nb de gardes sans le chien : "), j.NbSans},
+        {tr("Nombre de gardes contre le chien : "), j.NbContre},
+        {tr("Gagnées : "), j.NbGagne},
+        {tr("Perdues : "), j.NbPerdu},
+    }};
+    for (const auto& [libelle, nombre] : comptes)
+        if (nombre > 0)
+            postIt_->ajouteLigne(libelle + QString::number(nombre));
+    const qint64 joues = static_cast<qint64>(j.NbGagne) + j.NbPerdu;
+    const qint64 parties = compteurEntier();
+    if (parties > 0)
+        postIt_->ajouteLigne(tr("% d'audace : ") + QString::number(joues * 100 / parties));
+    if (joues > 0)
+        postIt_->ajouteLigne(tr("% de réussite : ") +
+                             QString::number(static_cast<qint64>(j.NbGagne) * 100 / joues));
+}
+
+void TMainForm::annuleOuRestaure(int ligne) {
+    const QString numero = celluleListe(0, ligne);
+    if (numero.isEmpty())
+        return; // a row without a game number holds no game
+    IniFile feuille(etat_.NewSave);
+    if (!feuille.erreur().isEmpty()) {
+        interaction_.message(this, rsErreur(), feuille.erreur(), Icone::Erreur);
+        return;
+    }
+    const QString nomSection = section(numero);
+    const bool visible = feuille.litBooleen(nomSection, QStringLiteral("visible"), true);
+    const QString preneur = feuille.litTexte(nomSection, QStringLiteral("preneur"), QString());
+    const QString contrat = feuille.litTexte(nomSection, QStringLiteral("contrat"), QString());
+    const QString texte = (visible ? rsSupprimer() : rsRecuperer()) + QLatin1Char(' ') +
+                          rsContratDemande() + QLatin1Char(' ') + rsPar() + QLatin1Char(' ') +
+                          preneur + QStringLiteral(" : ") + motContrat(contrat);
+    if (!interaction_.question(this, rsAttention(), texte, Icone::Aucune))
+        return;
+    feuille.ecritBooleen(nomSection, QStringLiteral("visible"), !visible);
+    QString erreur;
+    if (!feuille.enregistre(&erreur))
+        interaction_.message(this, rsErreur(), erreur, Icone::Erreur);
+}
+
+// ---------------------------------------------------------------- events
+
+bool TMainForm::eventFilter(QObject* objet, QEvent* event) {
+    const bool depuisListe =
+        ListeParties != nullptr &&
+        (objet == ListeParties->viewport() ||
+         objet == ListeParties->horizontalHeader()->viewport() ||
+         objet == ListeParties->verticalHeader()->viewport() ||
+         (objet->parent() == ListeParties && qobject_cast<QAbstractButton*>(objet) != nullptr));
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* touche = static_cast<QKeyEvent*>(event);
+        // Key preview: the key is seen once, where it first arrives (the focus
+        // widget, or the window itself), and goes on unconsumed.
+        QWidget* premier = QApplication::focusWidget();
+        if (premier == nullptr || !isAncestorOf(premier))
+            premier = this;
+        if (objet == premier) {
+            if (touche->key() == Qt::Key_F1)
+                BtnHelpClick();
+            else if (touche->key() == Qt::Key_F2)
+                exporte();
+        }
+        if (!touche->text().isEmpty())
+            for (int q = 3; q <= 6; ++q)
+                if (objet == Nom[q])
+                    Nom3KeyPress(q);
+        return false;
+    }
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            for (int k = 1; k <= NbSlots; ++k)
+                if (objet == Nom[k])
+                    NomEditingDone(k);
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (depuisListe) {
+            const auto* souris = static_cast<QMouseEvent*>(event);
+            const QPoint point =
+                static_cast<QWidget*>(objet)->mapTo(ListeParties, souris->position().toPoint());
+            ListePartiesMouseDown(souris->button(), point);
+            return true;
+        }
+        if (objet == Label11 && event->type() == QEvent::MouseButtonDblClick) {
+            Label11DblClick();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (depuisListe) {
+            ListePartiesMouseUp();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(objet, event);
+}

@@ -1,0 +1,131 @@
+#pragma once
+
+// The main window: the roster with the totals, the list of games, the counting
+// aid and the buttons. It owns the score sheet state and runs the sheet's
+// lifecycle: start-up (open a sheet or start a new one), reset and closing.
+
+#include <QMainWindow>
+#include <array>
+
+#include "core/etat.h"
+
+class Interaction;
+class TForm2;
+class TForm3;
+class TFormDetailScore;
+class TFormUnScore;
+class TPostIt;
+class TSelectNom;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+class TMainForm final : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TMainForm)
+public:
+    // Builds the window and runs the start-up (FormCreate): the pointer file,
+    // the open dialog, then loading the chosen sheet or starting a new one.
+    explicit TMainForm(Interaction& interaction, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The windows created after this one; any of them may be absent (nullptr).
+    void attache(TFormUnScore* formUnScore, TSelectNom* selectNom,
+                 TFormDetailScore* formDetailScore, TPostIt* postIt, TForm2* form2, TForm3* form3);
+
+    EtatFeuille& etat() { return etat_; }
+    const EtatFeuille& etat() const { return etat_; }
+
+    // The game counter Edit13: its text, and its value (0 when not an integer).
+    QString compteur() const;
+    qint32 compteurEntier() const;
+    // The texts of the total boxes Score1..Score7 (index 0 unused).
+    std::array<QString, NbSlots + 1> textesTotaux() const;
+
+    // The list of games as the sheet sees it: row 0 is the header row, column 0
+    // the game numbers (both carried by the table's own headers).
+    int nbLignesListe() const;
+    int nbColonnesListe() const;
+    QString celluleListe(int colonne, int ligne) const;
+    // The cell under a point of the list's own coordinates, following scrolling.
+    QPoint celluleSous(QPoint pointListe) const;
+
+    // Handlers.
+    void FormCreate();
+    void FormShow();
+    // Runs the closing; false when the window must stay open.
+    bool FormClose();
+    void Charge(const QString& chemin);
+    void BtnRazClick();
+    void AjouterScoreClick();
+    // Steps after a game was recorded as game `numero`: totals, row, header,
+    // statistics, and the statistics and graph windows when visible.
+    void rafraichitApresPartie(const QString& numero);
+    void BtnStatsClick();
+    void BtnGraphClick();
+    void BtnHelpClick();
+    void Label11DblClick();
+    void exporte(); // F2
+    void ComboCarte1Change();
+    void NomEditingDone(int slot);
+    void Nom3KeyPress(int slot);
+    // pointListe: the pointer in the list's own coordinates.
+    void ListePartiesMouseDown(Qt::MouseButton bouton, QPoint pointListe);
+    void ListePartiesMouseUp();
+
+    // Controls, at their slot numbers (index 0 unused for Nom and Score).
+    std::array<QLineEdit*, NbSlots + 1> Nom{};
+    std::array<QLineEdit*, NbSlots + 1> Score{};
+    std::array<QToolButton*, 3> Mort{};
+    QButtonGroup* GroupeMorts = nullptr;
+    QLineEdit* Edit13 = nullptr;
+    QPushButton* AjouterScore = nullptr;
+    QPushButton* BtnStats = nullptr;
+    QPushButton* BtnGraph = nullptr;
+    QPushButton* BtnRaz = nullptr;
+    QPushButton* BtnHelp = nullptr;
+    QPushButton* BtnClose = nullptr;
+    QComboBox* ComboCarte1 = nullptr;
+    QComboBox* ComboCarte2 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label11 = nullptr;
+    QTableWidget* ListeParties = nullptr;
+
+signals:
+    // The window has closed for good: the program ends.
+    void fermee();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    EtatFeuille etat_;
+    Interaction& interaction_;
+    TFormUnScore* formUnScore_ = nullptr;
+    TPostIt* postIt_ = nullptr;
+    TForm2* form2_ = nullptr;
+    TForm3* form3_ = nullptr;
+    bool dejaMontree_ = false;
+
+    void construit();
+    void ordreTabulation();
+    QWidget* nouveauLabel(const QString& nom, const QString& texte, QPoint place);
+
+    // The list through its sheet arithmetic.
+    void setNbLignesListe(int lignes);
+    void setNbColonnesListe(int colonnes);
+    void setCelluleListe(int colonne, int ligne, const QString& texte);
+    void regleLargeurColonnes();
+
+    int boutonMortBas() const; // 0, 1, 2, or -1 when none is down
+    void baisseMort(int bouton);
+    void afficheResume(int slot);
+    void annuleOuRestaure(int ligne);
+    void metDeCoteTravail();
+};

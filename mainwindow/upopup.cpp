@@ -1,0 +1,139 @@
+#include "mainwindow/upopup.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTextBlock>
+#include <cstdlib>
+
+namespace {
+
+constexpr int hauteurLigne = 13; // the text's character height, in pixels
+
+QFont policeNote() {
+    QFont police = QGuiApplication::font();
+    police.setPixelSize(hauteurLigne);
+    return police;
+}
+
+} // namespace
+
+TPostIt::TPostIt(QWidget* parent)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    setObjectName(QStringLiteral("PostIt"));
+    setWindowTitle(QStringLiteral("Quorvel"));
+    // Shown without taking the focus, and every click goes through to the
+    // window underneath: the note must never steal the input.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+    QPalette fond = palette();
+    fond.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(fond);
+    setFont(policeNote());
+    resize(264, 142);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 8, 248, 121);
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setTextInteractionFlags(Qt::NoTextInteraction);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Memo1->setFont(policeNote());
+    QPalette jaune = Memo1->palette();
+    jaune.setColor(QPalette::Base, QColor(255, 255, 128));
+    jaune.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(jaune);
+    hide();
+}
+
+void TPostIt::vide() {
+    Memo1->clear();
+}
+
+void TPostIt::ajouteLigne(const QString& ligne) {
+    Memo1->appendPlainText(ligne);
+}
+
+QStringList TPostIt::lignes() const {
+    if (Memo1->document()->isEmpty())
+        return {};
+    QStringList resultat;
+    for (QTextBlock bloc = Memo1->document()->begin(); bloc.isValid(); bloc = bloc.next())
+        resultat << bloc.text();
+    return resultat;
+}
+
+QRect TPostIt::geometrieListe(int nbLignes, int largeurColonne, QPoint pointeur, QSize ecran) {
+    const int largeur = 3 * largeurColonne;
+    const int hauteur = std::abs(nbLignes * hauteurLigne) + 50;
+    int gauche = pointeur.x() + 10;
+    int haut = pointeur.y() + 50;
+    // One correction per edge, in this order: the note opens above the
+    // pointer near the bottom, to its left near the right edge.
+    if (haut + hauteur > ecran.height())
+        haut -= hauteur;
+    if (gauche + largeur > ecran.width())
+        gauche -= largeur;
+    return {gauche, haut, largeur, hauteur};
+}
+
+void TPostIt::placeListe(QPoint pointeur, const QTableWidget& liste,
+                         const QWidget& fenetrePrincipale) {
+    const QPoint origineListe = liste.mapTo(&fenetrePrincipale, QPoint(0, 0));
+    const QPoint ecranPointeur =
+        pointeur + origineListe + fenetrePrincipale.frameGeometry().topLeft();
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const QSize taille =
+        ecran != nullptr ? ecran->geometry().size() : QSize(INT_MAX / 2, INT_MAX / 2);
+    // Lines are capped so that the height arithmetic stays far from overflow.
+    const int nbLignes = std::min(static_cast<int>(lignes().size()), 10'000);
+    const QRect g = geometrieListe(nbLignes, liste.horizontalHeader()->defaultSectionSize(),
+                                   ecranPointeur, taille);
+    Memo1->resize(g.width() - 5, g.height());
+    setGeometry(g);
+}
+
+void TPostIt::placeGraphe(QPoint pointeur, int minX, const QWidget& fenetreGraphe) {
+    const QPoint coin = fenetreGraphe.window()->frameGeometry().topLeft();
+    move(pointeur.x() + minX + coin.x(), pointeur.y() + minX + coin.y());
+}
+
+void TPostIt::montre() {
+    show();
+    raise();
+}
+
+void TPostIt::ferme() {
+    hide();
+}
+
+void TPostIt::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The teal rounded corner mark under the text box's top-left corner, drawn
+    // as the pen ORed with the inverse of what lies beneath.
+    QPainter peintre(this);
+    peintre.setRenderHint(QPainter::Antialiasing, false);
+    peintre.setCompositionMode(QPainter::RasterOp_SourceOrNotDestination);
+    QPen stylo(QColor(0, 128, 128));
+    stylo.setWidth(4);
+    peintre.setPen(stylo);
+    peintre.setBrush(Qt::NoBrush);
+    peintre.drawRoundedRect(QRect(6, 6, 21, 21), 6, 6);
+}
+
+void TPostIt::mousePressEvent(QMouseEvent*) {
+    hide();
+}
+
+void TPostIt::mouseReleaseEvent(QMouseEvent*) {
+    hide();
+}

@@ -1,0 +1,181 @@
+#include "storage/chargement.h"
+#include "storage/exportcsv.h"
+#include "storage/inifile.h"
+#include "storage/pointeur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString septJoueurs = QStringLiteral(QUORVEL_TEST_DATA "/sept-joueurs.qvl");
+
+QByteArray contenu(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString ecritFeuille(const QTemporaryDir& dir, const QByteArray& octets) {
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    QFile f(chemin);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(octets);
+    return chemin;
+}
+
+} // namespace
+
+class TestLectureFeuille final : public QObject {
+    Q_OBJECT
+private slots:
+    void chargeSeptJoueurs();
+    void chargeCasLimites_data();
+    void chargeCasLimites();
+    void exportSeptJoueurs();
+    void exportCasLimites_data();
+    void exportCasLimites();
+    void exportEcritEtRemplace();
+    void pointeur();
+};
+
+void TestLectureFeuille::chargeSeptJoueurs() {
+    const FeuilleChargee f = chargeFeuille(septJoueurs);
+    QVERIFY(f.existe && f.general && f.erreur.isEmpty());
+    QCOMPARE(f.noms[6], QStringLiteral("Jean \"le Grand\", fils"));
+    QCOMPARE(f.noms[7], QStringLiteral("Zoé"));
+    QCOMPARE(f.morts, 2);
+    QCOMPARE(f.nombre, 5);
+    QCOMPARE(f.parties, 5);
+    QCOMPARE(f.lignes.size(), 5);
+    QCOMPARE(f.lignes[0].totaux, (QList<qint32>{50, 0, 0, -50, -50, 100, -50}));
+    QVERIFY(!f.lignes[2].visible);
+    QVERIFY(f.lignes[2].totaux.isEmpty());
+    QVERIFY(!f.lignes[4].visible);
+    // Game 5 is cancelled: the boxes hold the totals of game 4.
+    const std::array<QString, 8> boites = {QString(),
+                                           QStringLiteral("110"),
+                                           QStringLiteral("-145"),
+                                           QStringLiteral("5"),
+                                           QStringLiteral("10"),
+                                           QStringLiteral("-15"),
+                                           QStringLiteral("135"),
+                                           QStringLiteral("25")};
+    QCOMPARE(f.boitesTotaux, boites);
+}
+
+void TestLectureFeuille::chargeCasLimites_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<bool>("general");
+    QTest::addColumn<int>("parties");
+    QTest::addColumn<QString>("boite1");
+    QTest::addColumn<int>("colonnes");
+    QTest::newRow("pas une feuille") << QByteArray("bonjour\r\n") << false << 0 << "0" << 0;
+    QTest::newRow("section manquante")
+        << QByteArray("[general]\r\nparties=2\r\nnombre=3\r\n[Partie_1]\r\nTotal_1=7\r\n") << true
+        << 2 << "0" << 3;
+    QTest::newRow("parties négatif")
+        << QByteArray("[general]\r\nparties=-4\r\n") << true << 0 << "0" << 3;
+    QTest::newRow("nombre démesuré")
+        << QByteArray("[general]\r\nparties=1\r\nnombre=2000000000\r\nmorts=2000000000\r\n"
+                      "[Partie_1]\r\nTotal_7=9\r\n")
+        << true << 1 << "0" << 7;
+    QTest::newRow("trop de parties")
+        << QByteArray("[general]\r\nparties=2000000000\r\n") << false << 0 << "0" << 0;
+}
+
+void TestLectureFeuille::chargeCasLimites() {
+    QFETCH(QByteArray, octets);
+    QFETCH(bool, general);
+    QFETCH(int, parties);
+    QFETCH(QString, boite1);
+    QFETCH(int, colonnes);
+    QTemporaryDir dir;
+    const FeuilleChargee f = chargeFeuille(ecritFeuille(dir, octets));
+    QVERIFY(f.existe);
+    QCOMPARE(f.general, general);
+    QCOMPARE(f.parties, parties);
+    QCOMPARE(f.lignes.size(), parties);
+    QCOMPARE(f.boitesTotaux[1], boite1);
+    if (parties > 0)
+        QCOMPARE(f.lignes.last().totaux.size(), colonnes);
+    QCOMPARE(f.tropDeParties, !f.erreur.isEmpty());
+}
+
+void TestLectureFeuille::exportSeptJoueurs() {
+    const QByteArray attendu =
+        "\"heure\",\"preneur\",\"attaque\",\"défense\",\"contrat\",\"nombre de bouts\","
+        "\"petit au bout\",\"poignée\",\"chelem\",\"Anne\",\"Bruno\",\"Claire\",\"David\","
+        "\"Émile\",\"Jean \"\"le Grand\"\", fils\",\"Zoé\",\"\"\r\n"
+        "\"01/02/2022 20:00:00\",\"Jean \"\"le Grand\"\", fils\",100,-50,\"garde\",2,\"\",\"\","
+        "\"realise\",50,0,0,-50,-50,100,-50\r\n"
+        "\"01/02/2022\",\"Zoé\",75,-25,\"prise\",1,\"\",\"\",\"\",50,-25,-25,-50,-75,75,25\r\n"
+        "\"02/02/2022 22:30:15\",\"Bruno\",-120,60,\"garde sans le chien\",0,\"defense\","
+        "\"double\",\"\",110,-145,5,10,-15,135,25\r\n";
+    QCOMPARE(texteExport(septJoueurs), attendu);
+}
+
+void TestLectureFeuille::exportCasLimites_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<QByteArray>("attendu");
+    const QByteArray titres = "\"heure\",\"preneur\",\"attaque\",\"défense\",\"contrat\","
+                              "\"nombre de bouts\",\"petit au bout\",\"poignée\",\"chelem\",";
+    QTest::newRow("quatre joueurs, aucune partie")
+        << QByteArray("[general]\r\nJoueur_1=A\r\nJoueur_2=B\r\nJoueur_3=C\r\nJoueur_4=D\r\n"
+                      "parties=0\r\n")
+        << titres + "\"A\",\"B\",\"C\",\"D\",\"\",\"\",\"\",\"\"\r\n";
+    QTest::newRow("section absente : défauts")
+        << QByteArray("[general]\r\nparties=1\r\n")
+        << titres + "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                    "\"30/12/1899\",\"\",0,0,\"\",0,\"\",\"\",\"\",0,0,0,0,0,0,0\r\n";
+    QTest::newRow("fichier absent")
+        << QByteArray() << titres + "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+}
+
+void TestLectureFeuille::exportCasLimites() {
+    QFETCH(QByteArray, octets);
+    QFETCH(QByteArray, attendu);
+    QTemporaryDir dir;
+    const QString chemin =
+        octets.isEmpty() ? dir.filePath(QStringLiteral("absent.qvl")) : ecritFeuille(dir, octets);
+    QCOMPARE(texteExport(chemin), attendu);
+}
+
+void TestLectureFeuille::exportEcritEtRemplace() {
+    QTemporaryDir dir;
+    const QString sortie = dir.filePath(fichierExport());
+    QFile vieux(sortie);
+    QVERIFY(vieux.open(QIODevice::WriteOnly));
+    vieux.write(QByteArray(5000, 'x'));
+    vieux.close();
+    QString erreur;
+    QVERIFY(ExportDonnees(septJoueurs, sortie, &erreur));
+    QCOMPARE(contenu(sortie), texteExport(septJoueurs));
+    const QString impossible = dir.filePath(QStringLiteral("absent/export.csv"));
+    QVERIFY(!ExportDonnees(septJoueurs, impossible, &erreur));
+    QVERIFY2(erreur.contains(QDir::toNativeSeparators(impossible)), qPrintable(erreur));
+}
+
+void TestLectureFeuille::pointeur() {
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(fichierPointeur());
+    QVERIFY(!litPointeur(chemin));
+    QString erreur;
+    QVERIFY(ecritPointeur(QStringLiteral("/home/anne/vendredi.qvl"), &erreur, chemin));
+    QCOMPARE(contenu(chemin), QByteArray("/home/anne/vendredi.qvl\r\n"));
+    QCOMPARE(litPointeur(chemin), QStringLiteral("/home/anne/vendredi.qvl"));
+    // Only the first line counts, cut to 255 bytes at a character boundary.
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("//") + QString(200, QChar(0xE9)).toUtf8() + "\r\nautre\r\n");
+    f.close();
+    const QString lu = litPointeur(chemin).value_or(QString());
+    QCOMPARE(lu.toUtf8().size(), 254);
+    QCOMPARE(lu, QStringLiteral("//") + QString(126, QChar(0xE9)));
+    QVERIFY(!ecritPointeur(QStringLiteral("x"), &erreur, dir.filePath(QStringLiteral("a/b"))));
+    QVERIFY(erreur.contains(QStringLiteral("a/b")));
+}
+
+QTEST_GUILESS_MAIN(TestLectureFeuille)
+#include "tst_lecturefeuille.moc"

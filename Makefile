@@ -49,6 +49,14 @@ fuzz:
 	@cmake --build build-fuzz --target fuzz_all -j $(JOBS)
 	@scripts/fuzz.sh build-fuzz $(FUZZ_TIME)
 
+# Timings of every operation on sheets of 1,000 to 100,000 games.
+bench:
+	@scripts/install-deps.sh $(DEPS) $(BENCH_DEPS)
+	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON \
+	    -DQUORVEL_TESTS=OFF >/dev/null
+	@cmake --build build-bench --target quorvel-bench -j $(JOBS)
+	@build-bench/bench/quorvel-bench
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 

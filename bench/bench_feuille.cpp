@@ -1,0 +1,144 @@
+// The cost of every operation on a sheet, by sheet size.
+
+#include "bench/feuilles.h"
+#include "mainwindow/detailpartie.h"
+#include "stats/ustats.h"
+#include "storage/chargement.h"
+#include "storage/enregistrement.h"
+#include "storage/exportcsv.h"
+#include "storage/inifile.h"
+
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void tailles(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+
+// The floor: the file's bytes read and split into lines.
+void Plancher(benchmark::State& state) {
+    const QString chemin = feuilleDe(int(state.range(0)));
+    for (auto _ : state) {
+        QFile f(chemin);
+        f.open(QIODevice::ReadOnly);
+        const QString texte = QString::fromUtf8(f.readAll());
+        const auto lignes = QStringView(texte).split(u"\r\n");
+        benchmark::DoNotOptimize(lignes.size());
+    }
+}
+
+void Lecture(benchmark::State& state) {
+    const QString chemin = feuilleDe(int(state.range(0)));
+    for (auto _ : state) {
+        IniFile ini(chemin);
+        benchmark::DoNotOptimize(ini.sectionExiste(QStringLiteral("general")));
+    }
+}
+
+// As the start-up does: the sheet loaded for the main window, then the statistics.
+void Chargement(benchmark::State& state) {
+    const QString chemin = feuilleDe(int(state.range(0)));
+    for (auto _ : state) {
+        const FeuilleChargee f = chargeFeuille(chemin);
+        EtatFeuille etat;
+        etat.Morts = quint8(f.morts);
+        for (int k = 1; k <= 7; ++k)
+            etat.Joueur[k].Noms = f.noms[k];
+        ChargeStats(etat, chemin, f.boitesTotaux, QString::number(f.parties));
+        benchmark::DoNotOptimize(etat.Joueur[1].Score);
+    }
+}
+
+void Statistiques(benchmark::State& state) {
+    const QString chemin = feuilleDe(int(state.range(0)));
+    const FeuilleChargee f = chargeFeuille(chemin);
+    EtatFeuille etat;
+    etat.Morts = quint8(f.morts);
+    for (int k = 1; k <= 7; ++k)
+        etat.Joueur[k].Noms = f.noms[k];
+    const QString compteur = QString::number(f.parties);
+    for (auto _ : state) {
+        ChargeStats(etat, chemin, f.boitesTotaux, compteur);
+        benchmark::DoNotOptimize(etat.Joueur[1].EType);
+    }
+}
+
+void TableauStatistiques(benchmark::State& state) {
+    const QString chemin = feuilleDe(int(state.range(0)));
+    const FeuilleChargee f = chargeFeuille(chemin);
+    EtatFeuille etat;
+    etat.Morts = quint8(f.morts);
+    for (int k = 1; k <= 7; ++k)
+        etat.Joueur[k].Noms = f.noms[k];
+    const QString compteur = QString::number(f.parties);
+    ChargeStats(etat, chemin, f.boitesTotaux, compteur);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TableStats(etat, compteur).size());
+}
+
+void Export(benchmark::State& state) {
+    const QString chemin = feuilleDe(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(texteExport(chemin).size());
+}
+
+void DetailUnePartie(benchmark::State& state) {
+    const QString chemin = feuilleDe(int(state.range(0)));
+    const QString n = QString::number(state.range(0) / 2);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DetailPartie(chemin, n).size());
+}
+
+// One more game recorded into the sheet, flushed to disk; the file is written
+// once per game, whatever the number of keys.
+void Enregistrement(benchmark::State& state) {
+    const int parties = int(state.range(0));
+    const QString copie = dossierBench() + QStringLiteral("/enregistrement-%1.qvl").arg(parties);
+    QFile::remove(copie);
+    QFile::copy(feuilleDe(parties), copie);
+    const FeuilleChargee f = chargeFeuille(copie);
+    EtatFeuille etat;
+    etat.NewSave = copie;
+    etat.Nombre = quint8(f.nombre);
+    etat.Morts = quint8(f.morts);
+    for (int k = 1; k <= 7; ++k)
+        etat.Joueur[k].Noms = f.noms[k];
+    PartieAEnregistrer p;
+    p.numero = QString::number(parties + 1);
+    p.roles.Preneur = 1;
+    p.roles.Appele = 2;
+    if (f.morts >= 1)
+        p.roles.Mort1 = 6;
+    if (f.morts == 2)
+        p.roles.Mort2 = 7;
+    p.leScore = 50;
+    p.attaque = 150;
+    p.defense = -50;
+    p.saisie.contrat = Garde;
+    long ecritures = 0;
+    const IniFile::Ecrivain compte = [&ecritures](const QString& chemin, const QByteArray& octets,
+                                                  QString* raison) {
+        ++ecritures;
+        return IniFile::ecritAtomique(chemin, octets, raison);
+    };
+    for (auto _ : state) {
+        const ResultatEnregistrement r = enregistrePartie(etat, p, compte);
+        if (!r.ok)
+            state.SkipWithError(r.erreur.toUtf8().constData());
+    }
+    state.counters["writes_per_game"] =
+        benchmark::Counter(double(ecritures) / double(state.iterations()));
+}
+
+} // namespace
+
+BENCHMARK(Plancher)->Apply(tailles);
+BENCHMARK(Lecture)->Apply(tailles);
+BENCHMARK(Chargement)->Apply(tailles);
+BENCHMARK(Statistiques)->Apply(tailles);
+BENCHMARK(TableauStatistiques)->Apply(tailles);
+BENCHMARK(Export)->Apply(tailles);
+BENCHMARK(DetailUnePartie)->Apply(tailles);
+BENCHMARK(Enregistrement)->Apply(tailles);

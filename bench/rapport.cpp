@@ -1,0 +1,47 @@
+#include "bench/rapport.h"
+
+#include <cstdio>
+
+void RapportTableau::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+        if (r.run_type != Run::RT_Iteration || r.error_occurred)
+            continue;
+        // Names look like "Lecture/10000".
+        const std::string nom = r.benchmark_name();
+        const auto barre = nom.find('/');
+        if (barre == std::string::npos)
+            continue;
+        const long parties = std::stol(nom.substr(barre + 1));
+        temps_[nom.substr(0, barre)][parties] =
+            r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
+    }
+}
+
+void RapportTableau::Finalize() {
+    ConsoleReporter::Finalize();
+    const auto plancher = temps_.find("Plancher");
+    std::printf("\n| operation | 1,000 games | 10,000 games | 100,000 games | x floor (10,000) | "
+                "100k / 10k |\n|---|---:|---:|---:|---:|---:|\n");
+    for (const auto& [operation, parTaille] : temps_) {
+        std::printf("| %s |", operation.c_str());
+        for (long n : {1000L, 10000L, 100000L}) {
+            const auto it = parTaille.find(n);
+            if (it == parTaille.end())
+                std::printf(" – |");
+            else
+                std::printf(" %.3f ms |", it->second / 1e6);
+        }
+        const auto dix = parTaille.find(10000);
+        const auto cent = parTaille.find(100000);
+        if (plancher != temps_.end() && dix != parTaille.end() && plancher->second.count(10000))
+            std::printf(" %.1f |", dix->second / plancher->second.at(10000));
+        else
+            std::printf(" – |");
+        if (dix != parTaille.end() && cent != parTaille.end())
+            std::printf(" %.1f |\n", cent->second / dix->second);
+        else
+            std::printf(" – |\n");
+    }
+    std::fflush(stdout);
+}

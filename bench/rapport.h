@@ -1,0 +1,20 @@
+#pragma once
+
+// Prints, after Google Benchmark's own lines, a table of every operation by
+// sheet size: the time, its multiple of the floor (reading the file's bytes and
+// splitting its lines) and the growth from 10,000 to 100,000 games.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+class RapportTableau final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+private:
+    // operation -> games -> nanoseconds per iteration
+    std::map<std::string, std::map<long, double>> temps_;
+};

@@ -1,0 +1,207 @@
+#include "stats/ustats.h"
+#include "storage/inifile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Jeu {
+    const char* preneur;
+    const char* contrat;
+    qint32 defense;
+    qint32 bouts;
+    const char* petit;
+    const char* poignee;
+    const char* chelem;
+    bool visible;
+};
+
+// A four-player sheet; slots 2 and 4 share the name Bruno.
+QString feuille(const QTemporaryDir& dir, const QList<Jeu>& jeux) {
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    IniFile ini(chemin);
+    const QString g = QStringLiteral("general");
+    ini.ecritEntier(g, QStringLiteral("nombre"), 4);
+    ini.ecritEntier(g, QStringLiteral("parties"), qint32(jeux.size()));
+    for (qsizetype i = 0; i < jeux.size(); ++i) {
+        const Jeu& j = jeux[i];
+        const QString s = QStringLiteral("Partie_%1").arg(i + 1);
+        ini.ecritTexte(s, QStringLiteral("preneur"), QString::fromUtf8(j.preneur));
+        ini.ecritTexte(s, QStringLiteral("contrat"), QLatin1String(j.contrat));
+        ini.ecritEntier(s, QStringLiteral("defense"), j.defense);
+        ini.ecritEntier(s, QStringLiteral("nbbouts"), j.bouts);
+        ini.ecritTexte(s, QStringLiteral("petitaubout"), QLatin1String(j.petit));
+        ini.ecritTexte(s, QStringLiteral("poignee"), QLatin1String(j.poignee));
+        ini.ecritTexte(s, QStringLiteral("chelem"), QLatin1String(j.chelem));
+        if (!j.visible)
+            ini.ecritBooleen(s, QStringLiteral("visible"), false);
+    }
+    return ini.enregistre() ? chemin : QString();
+}
+
+EtatFeuille roster() {
+    EtatFeuille e;
+    e.Joueur[1].Noms = QStringLiteral("Anne");
+    e.Joueur[2].Noms = QStringLiteral("Bruno");
+    e.Joueur[3].Noms = QStringLiteral("Claire");
+    e.Joueur[4].Noms = QStringLiteral("Bruno");
+    e.Joueur[5].Noms = QStringLiteral("Anne"); // out of the table: sums, no means
+    e.Nombre = 3;
+    return e;
+}
+
+const QList<Jeu> jeux = {
+    {"Anne", "garde", -88, 3, "preneur", "", "", true},                     // m = -9
+    {"Anne", "prise", -25, 1, "", "", "", true},                            // m = 0, won
+    {"Anne", "prise", 66, 1, "", "double", "", true},                       // m = 11, lost
+    {"Anne", "prise", -100, 1, "", "", "", false},                          // cancelled
+    {"Anne", "prise", -45, 1, "", "", "annonce", true},                     // m = -20
+    {"Bruno", "garde sans le chien", 60, 0, "defense", "double", "", true}, // m = -28, lost
+    {"", "prise", -45, 1, "", "", "", true},                                // no taker's name
+};
+
+} // namespace
+
+class TestUstats final : public QObject {
+    Q_OBJECT
+private slots:
+    void comptesMoyennesEcarts();
+    void compteurNonEntier();
+    void totauxDesBoites_data();
+    void totauxDesBoites();
+    void table();
+    void tableJoueurSansPrise();
+};
+
+void TestUstats::comptesMoyennesEcarts() {
+    QTemporaryDir dir;
+    const QString chemin = feuille(dir, jeux);
+    QVERIFY(!chemin.isEmpty());
+    EtatFeuille e = roster();
+    e.Joueur[1].NbPrise = 99; // every call starts from zero
+    ChargeStats(e, chemin, {}, QStringLiteral("7"));
+    QCOMPARE(int(e.Nombre), 4);
+    const TJoueur& a = e.Joueur[1];
+    QCOMPARE(a.NbPrise, 3);
+    QCOMPARE(a.NbGarde, 1);
+    QCOMPARE(a.NbGagne, 3);
+    QCOMPARE(a.NbPerdu, 1);
+    QCOMPARE(a.NbBouts, 6);
+    QCOMPARE(a.NbPetitAuBout, 1);
+    QCOMPARE(a.NbPoignee, 1);
+    QCOMPARE(a.NbChelem, 1);
+    QCOMPARE(a.ScoreGagne, 9);  // (9 + 20) / 3
+    QCOMPARE(a.ScorePerdu, 11); // (0 + 11) / 1
+    QCOMPARE(a.Score, 10);      // 40 / 4
+    QCOMPARE(a.EtGagne, 11);    // |9-9| + |9-20|
+    QCOMPARE(a.EtPerdu, 11);    // |11-0| + |11-11|
+    QCOMPARE(a.EType, 22);      // 1 + 10 + 1 + 10
+    for (int k : {2, 4}) {
+        const TJoueur& b = e.Joueur[size_t(k)];
+        QCOMPARE(b.NbSans, 1);
+        QCOMPARE(b.NbPerdu, 1);
+        QCOMPARE(b.NbGagne, 0);
+        QCOMPARE(b.ScoreGagne, 28);
+        QCOMPARE(b.EtGagne, 0);
+        QCOMPARE(b.NbPetitAuBout, 0);
+    }
+    QCOMPARE(e.Joueur[3].NbPrise + e.Joueur[3].NbGagne + e.Joueur[3].NbPerdu, 0);
+    // Slot 5 is out of the table: its sums are not turned into means.
+    QCOMPARE(e.Joueur[5].ScoreGagne, 29);
+    QCOMPARE(e.Joueur[5].EType, 0);
+}
+
+void TestUstats::compteurNonEntier() {
+    QTemporaryDir dir;
+    const QString chemin = feuille(dir, jeux);
+    for (const char* compteur : {"abc", "", "-3", "3"}) {
+        EtatFeuille e = roster();
+        ChargeStats(e, chemin, {}, QLatin1String(compteur));
+        QCOMPARE(e.Joueur[1].NbPrise, compteur == QByteArray("3") ? 2 : 0);
+        QCOMPARE(e.Joueur[2].NbSans, 0);
+    }
+}
+
+void TestUstats::totauxDesBoites_data() {
+    QTest::addColumn<QStringList>("boites"); // Score1 .. Score7
+    QTest::addColumn<QList<qint32>>("totaux");
+    QTest::newRow("signés") << QStringList{u"+264"_s, u"-88"_s, u"0"_s, u""_s, u""_s, u""_s, u""_s}
+                            << QList<qint32>{264, -88, 0, 0, 0, 0, 0};
+    QTest::newRow("Score1 vide") << QStringList{u""_s,  u"5"_s, u"6"_s, u"7"_s,
+                                                u"8"_s, u"9"_s, u"10"_s}
+                                 << QList<qint32>{0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("Score5 vide") << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s,
+                                                u""_s,  u"6"_s, u"7"_s}
+                                 << QList<qint32>{1, 2, 3, 4, 0, 6, 7};
+    QTest::newRow("non entier : la suite à 0")
+        << QStringList{u"1"_s, u"x"_s, u"3"_s, u"4"_s, u""_s, u"6"_s, u"7"_s}
+        << QList<qint32>{1, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("hors 32 bits") << QStringList{u"1"_s, u"2"_s, u"99999999999"_s, u"4"_s, u""_s,
+                                                 u""_s,  u""_s}
+                                  << QList<qint32>{1, 2, 0, 0, 0, 0, 0};
+}
+
+void TestUstats::totauxDesBoites() {
+    QFETCH(QStringList, boites);
+    QFETCH(QList<qint32>, totaux);
+    std::array<QString, 8> b{};
+    for (int k = 1; k <= 7; ++k)
+        b[size_t(k)] = boites[k - 1];
+    EtatFeuille e = roster();
+    e.Joueur[6].Total = 123;
+    ChargeStats(e, QStringLiteral("absent.qvl"), b, QStringLiteral("0"));
+    for (int k = 1; k <= 7; ++k)
+        QCOMPARE(e.Joueur[size_t(k)].Total, totaux[k - 1]);
+    QCOMPARE(int(e.Nombre), 3); // no sheet: the default
+}
+
+void TestUstats::table() {
+    EtatFeuille e;
+    e.Nombre = 4;
+    e.Morts = 1;
+    TJoueur& j = e.Joueur[2];
+    j.Noms = QStringLiteral("Bruno");
+    j.Total = -40;
+    j.NbPrise = 3;
+    j.NbGagne = 2;
+    j.NbPerdu = 1;
+    j.ScoreGagne = 12;
+    j.EtGagne = 9;
+    j.ScorePerdu = 0;
+    j.EtPerdu = 7;
+    j.Score = 5;
+    j.EType = 10;
+    const QList<QStringList> t = TableStats(e, QStringLiteral("8"));
+    QCOMPARE(t.size(), 19);
+    for (const QStringList& ligne : t)
+        QCOMPARE(ligne.size(), 6);
+    const QStringList attendu = {u"Bruno"_s, u"-40"_s, u"3"_s,   u""_s,  u""_s, u""_s, u"2"_s,
+                                 u"1"_s,     u"37%"_s, u"66%"_s, u""_s,  u""_s, u""_s, u"12"_s,
+                                 u"4"_s,     u""_s,    u"7"_s,   u"5"_s, u"3"_s};
+    QStringList colonne;
+    for (const QStringList& ligne : t)
+        colonne << ligne[2];
+    QCOMPARE(colonne, attendu);
+    QCOMPARE(t[8][0], QStringLiteral("taux d'attaque"));
+    QCOMPARE(t[18][0], QStringLiteral("ecart type global"));
+    QCOMPARE(t[12][0], QStringLiteral("petit au bout"));
+}
+
+void TestUstats::tableJoueurSansPrise() {
+    EtatFeuille e;
+    e.Nombre = 3;
+    e.Joueur[1].Noms = QStringLiteral("Anne");
+    for (const char* compteur : {"5", "0", "abc"}) {
+        const QList<QStringList> t = TableStats(e, QLatin1String(compteur));
+        QCOMPARE(t[0][1], QStringLiteral("Anne"));
+        QCOMPARE(t[1][1], QStringLiteral("0"));
+        for (int r = 2; r <= 18; ++r)
+            QVERIFY2(t[r][1].isEmpty(), qPrintable(t[r][1]));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestUstats)
+#include "tst_ustats.moc"

@@ -1,0 +1,367 @@
+// "Ok" of the score entry dialog: the questions through the picker, every
+// check and message, the recording into the sheet and the reset.
+
+#include "montage.h"
+
+#include "storage/inifile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString feuille = u"entry-feuille.qvl"_s;
+const char* const Annule = "<annule>";
+const char* const Vide = "<vide>"; // "Ok" with the selection cleared first
+
+QList<int> totaux(const EtatFeuille& e) {
+    QList<int> t;
+    for (int k = 1; k <= NbSlots; ++k)
+        t << e.Joueur[static_cast<std::size_t>(k)].Total;
+    return t;
+}
+
+QList<int> roles(const TUnScore& u) {
+    return {u.Preneur, u.Appele, u.Mort1, u.Mort2};
+}
+
+// Prise, 56 points, 2 oudlers by the taker: LeScore = 40.
+void calcule(Montage& m) {
+    m.dialogue.show();
+    m.dialogue.Edit1->setText(u"56"_s);
+    m.clique(3);
+    m.clique(m.dialogue.BitBtn4);
+    QVERIFY(m.dialogue.OKBtn->isEnabled());
+}
+} // namespace
+
+class TstOkBtn final : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QFile::remove(feuille); }
+    void questions_data();
+    void questions();
+    void enregistreEtRemetAZero();
+    void figuresNonEntieres_data();
+    void figuresNonEntieres();
+    void ecritureRatee();
+    void mortDesigneCommePreneur();
+    void relanceApresAnnulation();
+};
+
+void TstOkBtn::questions_data() {
+    QTest::addColumn<QStringList>("roster");
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<int>("morts");
+    QTest::addColumn<QList<const char*>>("reponses");
+    QTest::addColumn<QStringList>("posees");        // the questions, in order
+    QTest::addColumn<QList<QStringList>>("listes"); // the names offered each time
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QList<int>>("roles");
+    QTest::addColumn<QList<int>>("totaux");
+
+    const QString preneur = u"Qui était le preneur ?"_s, appele = u"Qui tenait avec ?"_s,
+                  mort = u"Qui jouait le mort ?"_s, second = u"Second mort ?"_s;
+    const QStringList trois{u"Ana"_s, u"Bob"_s, u"Cléo"_s};
+    const QStringList cinq = trois + QStringList{u"Dan"_s, u"Eve"_s};
+    const QStringList sept = cinq + QStringList{u"Fil"_s, u"Gus"_s};
+    const QList<int> zero(7, 0);
+
+    QTest::newRow("trois joueurs")
+        << trois << 3 << 0 << QList<const char*>{"Bob"} << QStringList{preneur}
+        << QList<QStringList>{trois} << QStringList{} << QList<int>{2, 0, 0, 0}
+        << QList<int>{-40, 80, -40, 0, 0, 0, 0};
+    QTest::newRow("six actifs") << sept.mid(0, 6) << 6 << 0 << QList<const char*>{"Fil"}
+                                << QStringList{preneur} << QList<QStringList>{sept.mid(0, 6)}
+                                << QStringList{} << QList<int>{6, 0, 0, 0}
+                                << QList<int>{-40, -40, -40, -40, -40, 200, 0};
+    QTest::newRow("sept actifs") << sept << 7 << 0 << QList<const char*>{"Gus"}
+                                 << QStringList{preneur} << QList<QStringList>{sept}
+                                 << QStringList{} << QList<int>{7, 0, 0, 0}
+                                 << QList<int>{-40, -40, -40, -40, -40, -40, 240};
+    QTest::newRow("cinq, un partenaire")
+        << cinq << 5 << 0 << QList<const char*>{"Ana", "Dan"} << QStringList{preneur, appele}
+        << QList<QStringList>{cinq, cinq} << QStringList{} << QList<int>{1, 4, 0, 0}
+        << QList<int>{80, -40, -40, 40, -40, 0, 0};
+    QTest::newRow("cinq, le preneur s'appelle (sélection restante)")
+        << cinq << 5 << 0 << QList<const char*>{"Cléo", ""} << QStringList{preneur, appele}
+        << QList<QStringList>{cinq, cinq} << QStringList{} << QList<int>{3, 3, 0, 0}
+        << QList<int>{-40, -40, 160, -40, -40, 0, 0};
+    QTest::newRow("sept noms, deux morts")
+        << sept << 5 << 2 << QList<const char*>{"Bob", "Eve", "Ana", "Gus"}
+        << QStringList{preneur, appele, mort, second}
+        << QList<QStringList>{sept, sept,
+                              QStringList{u"Ana"_s, u"Cléo"_s, u"Dan"_s, u"Fil"_s, u"Gus"_s},
+                              QStringList{u"Cléo"_s, u"Dan"_s, u"Fil"_s, u"Gus"_s}}
+        << QStringList{} << QList<int>{2, 5, 1, 7} << QList<int>{0, 80, -40, -40, 40, -40, 0};
+    QTest::newRow("cinq noms, un mort, quatre actifs")
+        << cinq << 4 << 1 << QList<const char*>{"Dan", "Bob"} << QStringList{preneur, mort}
+        << QList<QStringList>{cinq, QStringList{u"Ana"_s, u"Bob"_s, u"Cléo"_s, u"Eve"_s}}
+        << QStringList{} << QList<int>{4, 0, 2, 0} << QList<int>{-40, 0, -40, 120, -40, 0, 0};
+    QTest::newRow("preneur annulé")
+        << trois << 3 << 0 << QList<const char*>{Annule} << QStringList{preneur}
+        << QList<QStringList>{trois} << QStringList{u"Vous n'avez pas désigné le preneur."_s}
+        << QList<int>{0, 0, 0, 0} << zero;
+    QTest::newRow("preneur sans sélection")
+        << trois << 3 << 0 << QList<const char*>{""} << QStringList{preneur}
+        << QList<QStringList>{trois}
+        << QStringList{u"\"Vous devez répondre à la question.\""_s,
+                       u"Vous n'avez pas désigné le preneur."_s}
+        << QList<int>{0, 0, 0, 0} << zero;
+    QTest::newRow("appelé annulé") << cinq << 5 << 0 << QList<const char*>{"Ana", Annule}
+                                   << QStringList{preneur, appele} << QList<QStringList>{cinq, cinq}
+                                   << QStringList{u"Vous n'avez pas désigné le joueur appelé."_s}
+                                   << QList<int>{0, 0, 0, 0} << zero;
+    QTest::newRow("appelé sans sélection")
+        << cinq << 5 << 0 << QList<const char*>{"Ana", Vide} << QStringList{preneur, appele}
+        << QList<QStringList>{cinq, cinq}
+        << QStringList{u"\"Vous devez répondre à la question.\""_s,
+                       u"Vous n'avez pas désigné le joueur appelé."_s}
+        << QList<int>{0, 0, 0, 0} << zero;
+    QTest::newRow("mort annulé")
+        << cinq.mid(0, 4) << 3 << 1 << QList<const char*>{"Ana", Annule}
+        << QStringList{preneur, mort}
+        << QList<QStringList>{cinq.mid(0, 4), QStringList{u"Bob"_s, u"Cléo"_s, u"Dan"_s}}
+        << QStringList{u"Vous n'avez pas désigné celui qui ne jouait pas."_s}
+        << QList<int>{0, 0, 0, 0} << zero;
+    QTest::newRow("second mort annulé")
+        << sept << 5 << 2 << QList<const char*>{"Bob", "Eve", "Ana", Annule}
+        << QStringList{preneur, appele, mort, second}
+        << QList<QStringList>{sept, sept,
+                              QStringList{u"Ana"_s, u"Cléo"_s, u"Dan"_s, u"Fil"_s, u"Gus"_s},
+                              QStringList{u"Cléo"_s, u"Dan"_s, u"Fil"_s, u"Gus"_s}}
+        << QStringList{u"Vous n'avez pas désigné le second mort."_s} << QList<int>{0, 0, 0, 0}
+        << zero;
+    // Slots beyond the table are not offered as taker; the empty slot never is.
+    QTest::newRow("slots hors table")
+        << QStringList{u"Ana"_s, u"Bob"_s, u"Cléo"_s, u""_s, u"Eve"_s} << 3 << 0
+        << QList<const char*>{"Ana"} << QStringList{preneur} << QList<QStringList>{trois}
+        << QStringList{} << QList<int>{1, 0, 0, 0} << QList<int>{80, -40, -40, 0, 0, 0, 0};
+}
+
+void TstOkBtn::questions() {
+    QFETCH(QStringList, roster);
+    QFETCH(int, nombre);
+    QFETCH(int, morts);
+    QFETCH(QList<const char*>, reponses);
+    QFETCH(QStringList, posees);
+    QFETCH(QList<QStringList>, listes);
+    QFETCH(QStringList, messages);
+    QFETCH(QList<int>, roles);
+    QFETCH(QList<int>, totaux);
+
+    Montage m(roster, nombre, morts);
+    m.etat.NewSave = feuille;
+    calcule(m);
+    for (const char* r : reponses) {
+        if (r == Annule)
+            m.repond(nullptr);
+        else if (r == Vide)
+            m.repond("", true);
+        else
+            m.repond(r);
+    }
+    m.clique(m.dialogue.OKBtn);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+
+    QStringList vues, textes;
+    QList<QStringList> offertes;
+    for (const auto& q : m.questions) {
+        vues << q.texte;
+        offertes << q.noms;
+    }
+    for (const auto& msg : m.f.messages) {
+        textes << msg.texte;
+        QCOMPARE(msg.titre, u"erreur"_s);
+        QCOMPARE(msg.icone, Icone::Erreur);
+    }
+    QCOMPARE(vues, posees);
+    QCOMPARE(offertes, listes);
+    QCOMPARE(textes, messages);
+    QCOMPARE(::roles(m.dialogue.UnScore), roles);
+    QCOMPARE(::totaux(m.etat), totaux);
+
+    const bool enregistre = messages.isEmpty();
+    QCOMPARE(m.dialogue.result(), enregistre ? int(QDialog::Accepted) : 0);
+    QCOMPARE(m.dialogue.isVisible(), !enregistre);
+    QCOMPARE(QFile::exists(feuille), enregistre);
+    if (enregistre) {
+        IniFile ini(feuille);
+        const QString s = u"Partie_1"_s;
+        const auto nom = [&](int slot) { return roster[slot - 1]; };
+        QCOMPARE(ini.litTexte(s, u"preneur"_s, {}), nom(roles[0]));
+        QCOMPARE(ini.litTexte(s, u"appele"_s, u"-"_s), roles[1] ? nom(roles[1]) : u"-"_s);
+        QCOMPARE(ini.litTexte(s, u"mort1"_s, u"-"_s), roles[2] ? nom(roles[2]) : u"-"_s);
+        QCOMPARE(ini.litTexte(s, u"mort2"_s, u"-"_s), roles[3] ? nom(roles[3]) : u"-"_s);
+        for (int k = 1; k <= NbSlots; ++k)
+            QCOMPARE(ini.litEntier(s, u"Total_"_s + QString::number(k), -999), totaux[k - 1]);
+        QCOMPARE(ini.litEntier(u"general"_s, u"nombre"_s, -1), nombre);
+        QCOMPARE(ini.litEntier(u"general"_s, u"morts"_s, -1), morts);
+    } else {
+        // Still ready for another "Ok".
+        QVERIFY(m.dialogue.OKBtn->isEnabled());
+        QCOMPARE(m.dialogue.Edit1->text(), u"56"_s);
+    }
+}
+
+void TstOkBtn::enregistreEtRemetAZero() {
+    Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s, u"Dan"_s}, 4, 0);
+    m.dialogue.setNumero(u"5"_s);
+    m.dialogue.show();
+    m.dialogue.Edit1->setText(u"45"_s);
+    for (int n : {2, 6, 8, 12, 13, 19, 17, 20})
+        m.clique(n);
+    m.dialogue.Commentaire->setPlainText(u"donne de Bob\nbelle partie"_s);
+    m.clique(m.dialogue.BitBtn4);
+    m.dialogue.Edit3->setText(u" +1000 "_s); // typed over the figure: stored as typed
+    m.repond("Dan");
+    m.clique(m.dialogue.OKBtn);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QVERIFY(m.f.messages.isEmpty());
+    QCOMPARE(m.dialogue.result(), int(QDialog::Accepted));
+    QCOMPARE(m.dialogue.numero(), u"5"_s);
+
+    // NewSave empty: the working file receives game 5.
+    QCOMPARE(m.etat.NewSave, u"nouveau.tmp"_s);
+    IniFile ini(m.etat.NewSave);
+    const QString s = u"Partie_5"_s;
+    QCOMPARE(ini.litEntier(u"general"_s, u"parties"_s, 0), 5);
+    QCOMPARE(ini.litTexte(u"general"_s, u"Joueur_3"_s, {}), u"Cléo"_s);
+    QCOMPARE(ini.litTexte(s, u"preneur"_s, {}), u"Dan"_s);
+    QCOMPARE(ini.litEntier(s, u"attaque"_s, 0), 1000);
+    QCOMPARE(ini.litTexte(s, u"contrat"_s, {}), u"garde contre le chien"_s);
+    QCOMPARE(ini.litEntier(s, u"nbbouts"_s, -1), 2); // 1 counted by the defence
+    QCOMPARE(ini.litTexte(s, u"petitaubout"_s, {}), u"defense"_s);
+    QCOMPARE(ini.litTexte(s, u"poignee"_s, {}), u"double"_s);
+    QCOMPARE(ini.litTexte(s, u"chelem"_s, {}), u"annonce"_s);
+    QVERIFY(ini.litTexte(s, u"comm"_s, {}).contains(u"belle partie"_s));
+    const int leScore = m.dialogue.LeScore;
+    QCOMPARE(ini.litEntier(s, u"defense"_s, 0), -leScore);
+    QCOMPARE(totaux(m.etat), (QList<int>{-leScore, -leScore, -leScore, 3 * leScore, 0, 0, 0}));
+    QFile::remove(m.etat.NewSave);
+
+    // Ready for the next game; the comment stays.
+    TFormUnScore& d = m.dialogue;
+    QCOMPARE(d.Edit1->text(), u"0"_s);
+    QList<int> enfonces;
+    for (int n = 1; n <= 20; ++n)
+        if (d.SpeedButton[n]->isChecked())
+            enfonces << n;
+    QCOMPARE(enfonces, (QList<int>{1, 4, 9, 11, 15}));
+    for (QLineEdit* e : {d.Edit3, d.Edit4}) {
+        QCOMPARE(e->text(), u"à calculer"_s);
+        QCOMPARE(e->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+    QVERIFY(!d.OKBtn->isEnabled());
+    QCOMPARE(d.Commentaire->toPlainText(), u"donne de Bob\nbelle partie"_s);
+}
+
+void TstOkBtn::figuresNonEntieres_data() {
+    QTest::addColumn<QString>("attaque");
+    QTest::addColumn<QString>("defense");
+    QTest::newRow("à calculer") << u"à calculer"_s << u"à calculer"_s;
+    QTest::newRow("décimale") << u"12.5"_s << u"-4"_s;
+    QTest::newRow("défense vide") << u"+120"_s << u""_s;
+    QTest::newRow("trop grand") << u"99999999999"_s << u"3"_s;
+}
+
+void TstOkBtn::figuresNonEntieres() {
+    QFETCH(QString, attaque);
+    QFETCH(QString, defense);
+    Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s}, 3, 0);
+    m.etat.NewSave = feuille;
+    calcule(m);
+    m.dialogue.Edit3->setText(attaque);
+    m.dialogue.Edit4->setText(defense);
+    m.clique(m.dialogue.OKBtn); // no answer queued: any question would be reported
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QCOMPARE(m.f.messages.size(), 1);
+    QCOMPARE(m.f.messages[0].titre, u"erreur"_s);
+    QCOMPARE(m.f.messages[0].texte,
+             u"Le score du preneur et celui de la défense doivent être des nombres entiers."_s);
+    QVERIFY(m.dialogue.isVisible());
+    QVERIFY(!QFile::exists(feuille));
+    QCOMPARE(totaux(m.etat), QList<int>(7, 0));
+    QCOMPARE(m.dialogue.Edit3->text(), attaque);
+}
+
+void TstOkBtn::ecritureRatee() {
+    Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s}, 3, 0);
+    for (int k = 1; k <= 3; ++k)
+        m.etat.Joueur[static_cast<std::size_t>(k)].Total = 10 * k;
+    // A sheet in a folder that does not exist cannot be written.
+    m.etat.NewSave = u"entry-absent/feuille.qvl"_s;
+    m.dialogue.setNumero(u"4"_s);
+    calcule(m);
+    m.dialogue.Commentaire->setPlainText(u"à garder"_s);
+    m.repond("Bob");
+    m.clique(m.dialogue.OKBtn);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QCOMPARE(m.f.messages.size(), 1);
+    QCOMPARE(m.f.messages[0].titre, u"erreur"_s);
+    QVERIFY2(m.f.messages[0].texte.contains(u"feuille.qvl"_s), qPrintable(m.f.messages[0].texte));
+    QCOMPARE(totaux(m.etat), (QList<int>{10, 20, 30, 0, 0, 0, 0}));
+    QVERIFY(m.dialogue.isVisible());
+    QVERIFY(m.dialogue.result() != QDialog::Accepted);
+    QVERIFY(m.dialogue.OKBtn->isEnabled());
+    QCOMPARE(m.dialogue.Edit1->text(), u"56"_s);
+    QCOMPARE(m.dialogue.Edit3->text(), u"+80"_s);
+    QCOMPARE(m.dialogue.numero(), u"4"_s);
+
+    // Once the folder is there, "Ok" again records the game.
+    QVERIFY(QDir().mkpath(u"entry-absent"_s));
+    m.repond("Bob");
+    m.clique(m.dialogue.OKBtn);
+    QCOMPARE(m.f.messages.size(), 1);
+    QCOMPARE(m.dialogue.result(), int(QDialog::Accepted));
+    QCOMPARE(totaux(m.etat), (QList<int>{-30, 100, -10, 0, 0, 0, 0}));
+    IniFile ini(m.etat.NewSave);
+    QCOMPARE(ini.litEntier(u"Partie_4"_s, u"Total_2"_s, 0), 100);
+    QDir(u"entry-absent"_s).removeRecursively();
+}
+
+// Two players of the same name: the taker resolves to the higher slot, and
+// naming that name as dead player resolves to it again.
+void TstOkBtn::mortDesigneCommePreneur() {
+    Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s, u"Dan"_s, u"Bob"_s}, 4, 1);
+    m.etat.NewSave = feuille;
+    calcule(m);
+    m.repond("Bob");
+    m.repond("Bob");
+    m.clique(m.dialogue.OKBtn);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QCOMPARE(m.questions.size(), 2);
+    QCOMPARE(m.questions[1].noms, (QStringList{u"Ana"_s, u"Bob"_s, u"Cléo"_s, u"Dan"_s}));
+    QCOMPARE(m.f.messages.size(), 1);
+    QCOMPARE(m.f.messages[0].texte, u"\"Un joueur \"mort\" ne peut être preneur ou appelé.\""_s);
+    QCOMPARE(roles(m.dialogue.UnScore), (QList<int>{5, 0, 5, 0}));
+    QVERIFY(m.dialogue.isVisible());
+    QVERIFY(!QFile::exists(feuille));
+    QCOMPARE(totaux(m.etat), QList<int>(7, 0));
+}
+
+// After a cancelled partner question the next "Ok" starts with the taker again.
+void TstOkBtn::relanceApresAnnulation() {
+    Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s, u"Dan"_s, u"Eve"_s}, 5, 0);
+    m.etat.NewSave = feuille;
+    calcule(m);
+    m.repond("Eve");
+    m.repond(nullptr);
+    m.clique(m.dialogue.OKBtn);
+    QCOMPARE(roles(m.dialogue.UnScore), (QList<int>{0, 0, 0, 0}));
+    m.repond("Bob");
+    m.repond("Cléo");
+    m.clique(m.dialogue.OKBtn);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QCOMPARE(m.questions.size(), 4);
+    QCOMPARE(m.questions[2].texte, u"Qui était le preneur ?"_s);
+    QCOMPARE(roles(m.dialogue.UnScore), (QList<int>{2, 3, 0, 0}));
+    QCOMPARE(m.dialogue.result(), int(QDialog::Accepted));
+    QCOMPARE(totaux(m.etat), (QList<int>{-40, 80, 40, -40, -40, 0, 0}));
+}
+
+QTEST_MAIN(TstOkBtn)
+#include "tst_okbtn.moc"

@@ -876,10 +876,11 @@ bool TMainForm::eventFilter(QObject* objet, QEvent* event) {
     }
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            for (int k = 1; k <= NbSlots; ++k)
-                if (objet == Nom[k])
-                    NomEditingDone(k);
+        // A box hidden by the roster itself is not edited by the user.
+        for (int k = 1; k <= NbSlots; ++k)
+            if (objet == Nom[k] && !Nom[k]->isHidden() && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::PopupFocusReason)
+                NomEditingDone(k);
         return false;
     }
     case QEvent::MouseButtonPress:

@@ -1,0 +1,851 @@
+#include "common/dossiertest.h"
+#include "common/fausseinteraction.h"
+#include "entry/uformunscore.h"
+#include "graph/ugraph.h"
+#include "mainwindow/umainform.h"
+#include "mainwindow/upopup.h"
+#include "stats/uformstats.h"
+#include "storage/inifile.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+const QString travail = QStringLiteral("nouveau.tmp");
+
+// The main window and the windows it uses, as the program builds them.
+struct Programme {
+    FausseInteraction f;
+    std::unique_ptr<TMainForm> fenetre;
+    std::unique_ptr<TPostIt> postIt;
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+
+    // Starts with `choix` as the open dialog's answer (nothing: cancelled).
+    explicit Programme(const std::optional<QString>& choix) {
+        f.reponsesOuvrir << choix;
+        fenetre = std::make_unique<TMainForm>(f);
+        postIt = std::make_unique<TPostIt>(fenetre.get());
+        const auto compteur = [this] { return fenetre->compteur(); };
+        form2 = std::make_unique<TForm2>(fenetre->etat(), compteur, fenetre.get());
+        form3 = std::make_unique<TForm3>(
+            fenetre->etat(), *fenetre->ListeParties, compteur,
+            [this] { return fenetre->etat().NewSave; }, *postIt, fenetre.get());
+        fenetre->attache(nullptr, nullptr, nullptr, postIt.get(), form2.get(), form3.get());
+    }
+    ~Programme() {
+        form3.reset();
+        form2.reset();
+        postIt.reset();
+        fenetre.reset();
+    }
+    Programme(const Programme&) = delete;
+    Programme& operator=(const Programme&) = delete;
+
+    TMainForm& w() { return *fenetre; }
+
+    void active() {
+        fenetre->show();
+        fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+    }
+
+    // Types a name in box k and presses Enter (editing done).
+    void nomme(int k, const QString& nom) {
+        fenetre->Nom[k]->setFocus();
+        fenetre->Nom[k]->setText(nom);
+        QTest::keyClick(fenetre->Nom[k], Qt::Key_Return);
+    }
+
+    QStringList ligneListe(int ligne) {
+        QStringList cellules;
+        for (int c = 0; c < fenetre->nbColonnesListe(); ++c)
+            cellules << fenetre->celluleListe(c, ligne);
+        return cellules;
+    }
+
+    // A point of the list's own coordinates in the middle of cell (c, r),
+    // as the list shows it now.
+    QPoint centreCellule(int c, int r) {
+        const QTableWidget& l = *fenetre->ListeParties;
+        const int largeur = l.horizontalHeader()->defaultSectionSize();
+        const int hauteur = l.verticalHeader()->defaultSectionSize();
+        return l.contentsRect().topLeft() +
+               QPoint(c * largeur + largeur / 2, r * hauteur + hauteur / 2);
+    }
+
+    // Presses a button in the middle of cell (c, r), on the part of the list
+    // that lies there (header row, number column or cells). The list takes
+    // the focus first, as a click gives it: the roster's editing ends then.
+    void presse(Qt::MouseButton bouton, int c, int r) {
+        QTableWidget& l = *fenetre->ListeParties;
+        l.setFocus();
+        const QPoint point = centreCellule(c, r);
+        QWidget* cible = l.viewport();
+        for (QWidget* partie : {l.horizontalHeader()->viewport(), l.verticalHeader()->viewport()})
+            if (partie->isVisible() && partie->rect().contains(partie->mapFrom(&l, point)))
+                cible = partie;
+        QTest::mousePress(cible, bouton, {}, cible->mapFrom(&l, point));
+        cibleRelache_ = cible;
+        pointRelache_ = cible->mapFrom(&l, point);
+    }
+    void relache(Qt::MouseButton bouton) {
+        QTest::mouseRelease(cibleRelache_, bouton, {}, pointRelache_);
+    }
+
+private:
+    QWidget* cibleRelache_ = nullptr;
+    QPoint pointRelache_;
+};
+
+bool visibleDans(const QWidget* w) {
+    return !w->isHidden();
+}
+
+} // namespace
+
+class TstUMainForm final : public QObject {
+    Q_OBJECT
+private slots:
+    void demarrageSansPointeur();
+    void demarrageAvecPointeur_data();
+    void demarrageAvecPointeur();
+    void dispositionDeLaFenetre();
+    void chargeExemple();
+    void chargeSeptJoueursDeuxMorts();
+    void fichierNonFeuilleRefuse();
+    void fichierVideAccepte();
+    void travailRestantMisDeCote_data();
+    void travailRestantMisDeCote();
+    void remiseAZero();
+    void saisieNom3();
+    void septNomsPuisRetraits();
+    void nom3VideCacheLaSuite();
+    void retourArriereDansNom4();
+    void largeurDesColonnes();
+    void clicDroit_data();
+    void clicDroit();
+    void clicDroitSuitLeDefilement();
+    void clicGaucheAnnuleEtRestaure();
+    void clicGaucheEchecEcriture();
+    void touchesF1F2AvecModificateurs();
+    void aideInstallee();
+    void siteDoubleClic();
+    void statsEtGraphes_data();
+    void statsEtGraphes();
+    void fermetureSauveAvecCopieEtPointeur();
+    void fermetureSansPartieNeDemandeRien();
+    void fermetureAnnuleeDemande();
+    void fermetureEchecGardeLeTravail();
+    void fermetureFeuilleOuverteGardeLeTravailRestant();
+    void ajouterScoreCompteurNonEntier_data();
+    void ajouterScoreCompteurNonEntier();
+    void rafraichissementApresPartie();
+    void aideComptage();
+};
+
+void TstUMainForm::demarrageSansPointeur() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    TMainForm& w = p.w();
+    QCOMPARE(p.f.dialoguesFichier.size(), 1);
+    const DialogueFichier& o = p.f.dialoguesFichier.constFirst();
+    QCOMPARE(o.titre,
+             QStringLiteral("Quorvel : Pour une nouvelle partie, cliquez sur \"ANNULER\""));
+    QCOMPARE(o.nomInitial, QStringLiteral("nouveau.qvl"));
+    QCOMPARE(o.extension, QStringLiteral("qvl"));
+    QCOMPARE(o.filtres.size(), 3);
+    QVERIFY(o.filtres.at(0).startsWith(QStringLiteral("fichiers Quorvel")));
+    QVERIFY(o.filtres.at(0).contains(QStringLiteral("*.qvl")));
+    QCOMPARE(w.etat().NewSave, travail);
+    QCOMPARE(w.etat().Nombre, quint8{3});
+    for (int k = 1; k <= 7; ++k) {
+        QCOMPARE(visibleDans(w.Nom[k]), k <= 3);
+        QVERIFY(!visibleDans(w.Score[k]));
+    }
+    QCOMPARE(w.Edit13->text(), QStringLiteral("0"));
+    QCOMPARE(w.nbColonnesListe(), 4);
+    QCOMPARE(w.nbLignesListe(), 2);
+    QVERIFY(w.Mort[0]->isChecked());
+    QVERIFY(p.f.messages.isEmpty());
+    QCOMPARE(d.fichiers(), QStringList());
+    QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+}
+
+void TstUMainForm::demarrageAvecPointeur_data() {
+    QTest::addColumn<bool>("existe");
+    QTest::newRow("fichier présent") << true;
+    QTest::newRow("fichier disparu") << false;
+}
+
+void TstUMainForm::demarrageAvecPointeur() {
+    QFETCH(bool, existe);
+    DossierTest d;
+    const QString feuille = d.chemin(QStringLiteral("vendredi.qvl"));
+    if (existe)
+        d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("vendredi.qvl"));
+    d.ecrit(QStringLiteral("Quorvel.ini"), feuille.toUtf8() + "\r\nreste ignoré\r\n");
+    Programme p(std::nullopt);
+    QCOMPARE(p.f.dialoguesFichier.constFirst().nomInitial,
+             existe ? feuille : QStringLiteral("nouveau.qvl"));
+}
+
+void TstUMainForm::dispositionDeLaFenetre() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    TMainForm& w = p.w();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quorvel 2"));
+    QCOMPARE(w.ListeParties->geometry(), QRect(304, 32, 552, 528));
+    QCOMPARE(w.Nom[5]->geometry(), QRect(14, 168, 121, 34));
+    QCOMPARE(w.Score[7]->geometry(), QRect(151, 236, 80, 34));
+    QCOMPARE(w.Mort[2]->geometry(), QRect(263, 296, 25, 25));
+    QCOMPARE(w.AjouterScore->geometry(), QRect(24, 320, 216, 33));
+    QCOMPARE(w.BtnClose->text(), QStringLiteral("fermer"));
+    QCOMPARE(w.BtnClose->geometry(), QRect(760, 584, 89, 41));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label4"))->text(),
+             QStringLiteral("parties jouées"));
+    // Tab goes through the roster, then the main button; the totals are skipped.
+    QCOMPARE(w.Nom[1]->nextInFocusChain(), w.Nom[2]);
+    QCOMPARE(w.Nom[7]->nextInFocusChain(), w.AjouterScore);
+    QCOMPARE(w.Score[1]->focusPolicy(), Qt::ClickFocus);
+    p.active();
+    QCOMPARE(w.centralWidget()->size(), QSize(879, 646));
+    QCOMPARE(QApplication::focusWidget(), w.Nom[1]);
+}
+
+void TstUMainForm::chargeExemple() {
+    DossierTest d;
+    const QString feuille = d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl"));
+    Programme p(feuille);
+    TMainForm& w = p.w();
+    QCOMPARE(w.etat().NewSave, feuille);
+    const QStringList noms{QStringLiteral("Anne"), QStringLiteral("Bruno"),
+                           QStringLiteral("Claire"), QStringLiteral("David")};
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(w.Nom[k]->text(), noms.at(k - 1));
+        QVERIFY(visibleDans(w.Nom[k]));
+        QVERIFY(visibleDans(w.Score[k]));
+        QCOMPARE(w.etat().Joueur[k].Noms, noms.at(k - 1));
+    }
+    QVERIFY(!visibleDans(w.Nom[5]));
+    // Game 2 is cancelled: the boxes hold the totals of game 1.
+    QCOMPARE(w.textesTotaux()[1], QStringLiteral("264"));
+    QCOMPARE(w.textesTotaux()[4], QStringLiteral("-88"));
+    QCOMPARE(w.Edit13->text(), QStringLiteral("2"));
+    QCOMPARE(w.nbColonnesListe(), 5);
+    QCOMPARE(w.nbLignesListe(), 3);
+    QCOMPARE(p.ligneListe(0), (QStringList{QString()} + noms));
+    QCOMPARE(p.ligneListe(1),
+             (QStringList{QStringLiteral("1"), QStringLiteral("264"), QStringLiteral("-88"),
+                          QStringLiteral("-88"), QStringLiteral("-88")}));
+    QCOMPARE(p.ligneListe(2), (QStringList{QStringLiteral("2"), {}, {}, {}, {}}));
+    QVERIFY(w.Mort[0]->isChecked());
+    QCOMPARE(w.etat().Morts, quint8{0});
+    QCOMPARE(w.etat().Nombre, quint8{4}); // from the statistics
+    QCOMPARE(w.etat().Joueur[1].Total, 264);
+    QCOMPARE(w.etat().Joueur[1].NbGarde, 1);
+    QCOMPARE(d.lit(QStringLiteral("soir.qvl")),
+             DossierTest::fixture(QStringLiteral("exemple.qvl")));
+    QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+}
+
+void TstUMainForm::chargeSeptJoueursDeuxMorts() {
+    DossierTest d;
+    Programme p(d.copie(QStringLiteral("main-sept.qvl"), QStringLiteral("sept.qvl")));
+    TMainForm& w = p.w();
+    for (int k = 1; k <= 7; ++k) {
+        QVERIFY(visibleDans(w.Nom[k]));
+        QVERIFY(visibleDans(w.Score[k]));
+    }
+    QVERIFY(w.Mort[2]->isChecked());
+    QCOMPARE(w.nbColonnesListe(), 8);
+    QCOMPARE(p.ligneListe(1).size(), 8);
+    QCOMPARE(p.ligneListe(1).at(7), QStringLiteral("0"));
+    QCOMPARE(p.ligneListe(2), (QStringList{QStringLiteral("2"), {}, {}, {}, {}, {}, {}, {}}));
+    QCOMPARE(p.ligneListe(3).at(7), QStringLiteral("-40"));
+    QCOMPARE(w.textesTotaux()[7], QStringLiteral("-40"));
+    QCOMPARE(w.textesTotaux()[3], QStringLiteral("200"));
+    QCOMPARE(w.etat().Nombre, quint8{5});
+    QCOMPARE(w.etat().Morts, quint8{2});
+}
+
+void TstUMainForm::fichierNonFeuilleRefuse() {
+    DossierTest d;
+    const QByteArray texte("liste des courses\r\npain\r\n");
+    d.ecrit(QStringLiteral("courses.txt"), texte);
+    Programme p(d.chemin(QStringLiteral("courses.txt")));
+    QCOMPARE(p.w().etat().NewSave, travail);
+    QCOMPARE(p.f.messages.size(), 1);
+    QCOMPARE(p.f.messages.constFirst().titre, QStringLiteral("erreur"));
+    QVERIFY(p.f.messages.constFirst().texte.contains(QStringLiteral("courses.txt")));
+    QVERIFY(p.f.messages.constFirst().texte.contains(QStringLiteral("general")));
+    QCOMPARE(p.w().nbColonnesListe(), 4); // a new sheet
+    QCOMPARE(d.lit(QStringLiteral("courses.txt")), texte);
+}
+
+void TstUMainForm::fichierVideAccepte() {
+    DossierTest d;
+    d.ecrit(QStringLiteral("vide.qvl"), QByteArray());
+    Programme p(d.chemin(QStringLiteral("vide.qvl")));
+    TMainForm& w = p.w();
+    // Nothing to load and nothing to lose: the window keeps its design state.
+    QCOMPARE(w.etat().NewSave, d.chemin(QStringLiteral("vide.qvl")));
+    QVERIFY(p.f.messages.isEmpty());
+    QVERIFY(visibleDans(w.Score[3]));
+    QCOMPARE(w.Score[1]->text(), QStringLiteral("0"));
+    QCOMPARE(w.nbColonnesListe(), 8);
+    QCOMPARE(w.nbLignesListe(), 6);
+    QCOMPARE(w.GroupeMorts->checkedId(), -1);
+}
+
+void TstUMainForm::travailRestantMisDeCote_data() {
+    QTest::addColumn<bool>("parRemiseAZero");
+    QTest::newRow("au démarrage") << false;
+    QTest::newRow("remise à zéro") << true;
+}
+
+void TstUMainForm::travailRestantMisDeCote() {
+    QFETCH(bool, parRemiseAZero);
+    DossierTest d;
+    d.ecrit(QStringLiteral("recuperation-1.qvl"), "déjà là\r\n");
+    if (!parRemiseAZero)
+        d.copie(QStringLiteral("exemple.qvl"), travail);
+    Programme p(std::nullopt);
+    if (parRemiseAZero) {
+        QVERIFY(p.f.messages.isEmpty());
+        d.copie(QStringLiteral("exemple.qvl"), travail); // games recorded meanwhile
+        QTest::mouseClick(p.w().BtnRaz, Qt::LeftButton);
+    }
+    QVERIFY(!QFile::exists(d.chemin(travail)));
+    QCOMPARE(d.lit(QStringLiteral("recuperation-2.qvl")),
+             DossierTest::fixture(QStringLiteral("exemple.qvl")));
+    QCOMPARE(d.lit(QStringLiteral("recuperation-1.qvl")), QByteArray("déjà là\r\n"));
+    QCOMPARE(p.f.messages.size(), 1);
+    QVERIFY(p.f.messages.constFirst().texte.contains(QStringLiteral("recuperation-2.qvl")));
+    QCOMPARE(p.w().etat().NewSave, travail);
+}
+
+void TstUMainForm::remiseAZero() {
+    DossierTest d;
+    Programme p(d.copie(QStringLiteral("main-sept.qvl"), QStringLiteral("sept.qvl")));
+    TMainForm& w = p.w();
+    QTest::mouseClick(w.BtnRaz, Qt::LeftButton);
+    QVERIFY(w.Mort[0]->isChecked());
+    for (int k = 1; k <= 7; ++k) {
+        QVERIFY(w.Nom[k]->text().isEmpty());
+        QCOMPARE(visibleDans(w.Nom[k]), k <= 3);
+        QVERIFY(!visibleDans(w.Score[k]));
+        QVERIFY(w.Score[k]->text().isEmpty());
+        QVERIFY(w.etat().Joueur[k].Noms.isEmpty());
+        QCOMPARE(w.etat().Joueur[k].Total, 0);
+    }
+    QCOMPARE(w.etat().NewSave, travail);
+    QCOMPARE(w.etat().Nombre, quint8{3});
+    QCOMPARE(w.Edit13->text(), QStringLiteral("0"));
+    QCOMPARE(w.nbLignesListe(), 2);
+    QCOMPARE(w.nbColonnesListe(), 4);
+    QCOMPARE(p.ligneListe(0), (QStringList{{}, {}, {}, {}}));
+    QCOMPARE(p.ligneListe(1), (QStringList{{}, {}, {}, {}}));
+    QCOMPARE(d.lit(QStringLiteral("sept.qvl")),
+             DossierTest::fixture(QStringLiteral("main-sept.qvl")));
+    QVERIFY(p.f.messages.isEmpty());
+}
+
+void TstUMainForm::saisieNom3() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    p.active();
+    TMainForm& w = p.w();
+    w.Nom[3]->setFocus();
+    QTest::keyClicks(w.Nom[3], QStringLiteral("A"));
+    QVERIFY(!visibleDans(w.Nom[4])); // the first key still saw an empty box
+    QTest::keyClicks(w.Nom[3], QStringLiteral("n"));
+    QVERIFY(visibleDans(w.Nom[4]));
+    QTest::keyClicks(w.Nom[3], QStringLiteral("ne"));
+    QCOMPARE(w.Nom[3]->text(), QStringLiteral("Anne"));
+    QTest::keyClick(w.Nom[3], Qt::Key_Tab);
+    QVERIFY(visibleDans(w.Score[3]));
+    QCOMPARE(QApplication::focusWidget(), w.Nom[4]);
+    QCOMPARE(w.celluleListe(3, 0), QStringLiteral("Anne"));
+    QCOMPARE(w.etat().Joueur[3].Noms, QStringLiteral("Anne"));
+}
+
+void TstUMainForm::septNomsPuisRetraits() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    p.active();
+    TMainForm& w = p.w();
+    const int attendu[8] = {0, 0, 0, 0, 0, 0, 1, 2};
+    for (int k = 1; k <= 7; ++k) {
+        p.nomme(k, QStringLiteral("J%1").arg(k));
+        QVERIFY(visibleDans(w.Score[k]));
+        if (k >= 4)
+            QCOMPARE(w.GroupeMorts->checkedId(), attendu[k]);
+        if (k >= 3 && k < 7) {
+            QVERIFY(visibleDans(w.Nom[k + 1]));
+            QCOMPARE(QApplication::focusWidget(), w.Nom[k + 1]);
+        }
+    }
+    QCOMPARE(w.nbColonnesListe(), 8);
+    QCOMPARE(w.celluleListe(7, 0), QStringLiteral("J7"));
+
+    // Emptying Nom7: six players, one sitting out by default.
+    p.nomme(7, QString());
+    QCOMPARE(w.nbColonnesListe(), 7);
+    QVERIFY(!visibleDans(w.Score[7]));
+    QVERIFY(visibleDans(w.Nom[7]));
+    QVERIFY(w.Mort[1]->isChecked());
+    p.nomme(7, QStringLiteral("J7"));
+
+    // Emptying Nom5: slots 5 to 7 go, the hidden boxes keep their texts.
+    p.nomme(5, QString());
+    for (int n = 5; n <= 7; ++n) {
+        QVERIFY(w.etat().Joueur[n].Noms.isEmpty());
+        QVERIFY(!visibleDans(w.Score[n]));
+    }
+    QVERIFY(visibleDans(w.Nom[5]));
+    QVERIFY(!visibleDans(w.Nom[6]));
+    QVERIFY(!visibleDans(w.Nom[7]));
+    QCOMPARE(w.Nom[6]->text(), QStringLiteral("J6"));
+    QCOMPARE(w.nbColonnesListe(), 5);
+    QVERIFY(w.Mort[0]->isChecked());
+}
+
+void TstUMainForm::nom3VideCacheLaSuite() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    p.active();
+    TMainForm& w = p.w();
+    for (int k = 1; k <= 5; ++k)
+        p.nomme(k, QStringLiteral("J%1").arg(k));
+    p.nomme(3, QString());
+    for (QLineEdit* boite : {w.Nom[4], w.Nom[5], w.Nom[6], w.Nom[7], w.Score[3], w.Score[4]})
+        QVERIFY(!visibleDans(boite));
+    QCOMPARE(w.Nom[4]->text(), QStringLiteral("J4"));
+    QCOMPARE(w.nbColonnesListe(), 4);
+    QCOMPARE(w.celluleListe(3, 0), QStringLiteral("J3")); // the header keeps its text
+    QVERIFY(w.etat().Joueur[4].Noms.isEmpty());
+    QVERIFY(w.Mort[0]->isChecked());
+}
+
+void TstUMainForm::retourArriereDansNom4() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    p.active();
+    TMainForm& w = p.w();
+    w.Nom[4]->show();
+    w.Nom[4]->setFocus();
+    QTest::keyClicks(w.Nom[4], QStringLiteral("ab"));
+    QVERIFY(visibleDans(w.Nom[5]));
+    QTest::keyClick(w.Nom[4], Qt::Key_Backspace);
+    QTest::keyClick(w.Nom[4], Qt::Key_Backspace);
+    QVERIFY(w.Nom[4]->text().isEmpty());
+    QVERIFY(visibleDans(w.Nom[5])); // the last key still saw a letter
+    QTest::keyClick(w.Nom[4], Qt::Key_C);
+    QVERIFY(!visibleDans(w.Nom[5]));
+}
+
+void TstUMainForm::largeurDesColonnes() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    p.active();
+    TMainForm& w = p.w();
+    QCOMPARE(w.ListeParties->horizontalHeader()->defaultSectionSize(), 64);
+    for (int k = 1; k <= 4; ++k)
+        p.nomme(k, QStringLiteral("J%1").arg(k));
+    // The client width divided by the column count, rounded down.
+    const int interieur = w.ListeParties->contentsRect().width();
+    QVERIFY(interieur % 5 != 0 || interieur % 8 != 0);
+    QCOMPARE(w.nbColonnesListe(), 5);
+    QCOMPARE(w.ListeParties->horizontalHeader()->defaultSectionSize(), interieur / 5);
+    QCOMPARE(w.ListeParties->horizontalHeader()->sectionSize(3), interieur / 5);
+    QCOMPARE(w.ListeParties->verticalHeader()->width(), interieur / 5);
+    for (int k = 5; k <= 7; ++k)
+        p.nomme(k, QStringLiteral("J%1").arg(k));
+    QCOMPARE(w.ListeParties->horizontalHeader()->sectionSize(6), interieur / 8);
+}
+
+void TstUMainForm::clicDroit_data() {
+    QTest::addColumn<QPoint>("cellule");
+    QTest::addColumn<QStringList>("lignes");
+    const QString notice =
+        QStringLiteral("Quorvel 2, la feuille de marque du Tarot, par l'équipe de Quorvel");
+    QTest::newRow("partie 1") << QPoint(2, 1)
+                              << QStringList{
+                                     QStringLiteral("Détail du score 1 05/03/2021 21:07:45"),
+                                     QStringLiteral("contrat demandé par Anne : garde"),
+                                     QStringLiteral("gagné de 9"),
+                                     QStringLiteral("primes petit au bout(preneur)")};
+    QTest::newRow("partie annulée, colonne des numéros")
+        << QPoint(0, 2)
+        << QStringList{QStringLiteral("ATTENTION, partie annulée"),
+                       QStringLiteral("Détail du score 2 05/03/2021 21:15:02"),
+                       QStringLiteral("contrat demandé par Bruno : prise"),
+                       QStringLiteral("perdu de 10"), QStringLiteral("primes poignée simple")};
+    QTest::newRow("nom d'Anne") << QPoint(1, 0)
+                                << QStringList{QStringLiteral("Anne"),
+                                               QStringLiteral("Nb de gardes : 1"),
+                                               QStringLiteral("Gagnées : 1"),
+                                               QStringLiteral("% d'audace : 50"),
+                                               QStringLiteral("% de réussite : 100")};
+    QTest::newRow("nom de Bruno, partie annulée")
+        << QPoint(2, 0) << QStringList{QStringLiteral("Bruno"), QStringLiteral("% d'audace : 0")};
+    QTest::newRow("sous la dernière ligne") << QPoint(1, 5) << QStringList{notice};
+    QTest::newRow("coin") << QPoint(0, 0) << QStringList{notice};
+}
+
+void TstUMainForm::clicDroit() {
+    QFETCH(QPoint, cellule);
+    QFETCH(QStringList, lignes);
+    DossierTest d;
+    Programme p(d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl")));
+    p.active();
+    p.presse(Qt::RightButton, cellule.x(), cellule.y());
+    QCOMPARE(p.postIt->lignes(), lignes);
+    QVERIFY(p.postIt->isVisible());
+    QCOMPARE(QApplication::activeWindow(), p.fenetre.get());
+    const int largeur = p.w().ListeParties->horizontalHeader()->defaultSectionSize();
+    QCOMPARE(p.postIt->width(), 3 * largeur);
+    QCOMPARE(p.postIt->height(), 13 * lignes.size() + 50);
+    p.relache(Qt::RightButton);
+    QVERIFY(!p.postIt->isVisible());
+    QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+}
+
+void TstUMainForm::clicDroitSuitLeDefilement() {
+    DossierTest d;
+    d.ecrit(QStringLiteral("longue.qvl"), "[general]\r\nJoueur_1=Anne\r\nparties=60\r\n");
+    Programme p(d.chemin(QStringLiteral("longue.qvl")));
+    p.active();
+    QCOMPARE(p.w().nbLignesListe(), 61);
+    p.w().ListeParties->verticalScrollBar()->setValue(30);
+    const int premiere = p.w().ListeParties->rowAt(0) + 1; // the game shown first
+    QVERIFY(premiere > 1);
+    p.presse(Qt::RightButton, 1, 1);
+    QVERIFY(!p.postIt->lignes().isEmpty());
+    QCOMPARE(p.postIt->lignes().constFirst(),
+             QStringLiteral("Détail du score %1 30/12/1899").arg(premiere));
+    p.relache(Qt::RightButton);
+}
+
+void TstUMainForm::clicGaucheAnnuleEtRestaure() {
+    DossierTest d;
+    const QString feuille = d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl"));
+    Programme p(feuille);
+    p.active();
+    const auto visible = [&](int n) {
+        return IniFile(feuille).litBooleen(QStringLiteral("Partie_%1").arg(n),
+                                           QStringLiteral("visible"), true);
+    };
+    p.f.reponsesQuestion << true;
+    p.presse(Qt::LeftButton, 3, 1);
+    p.relache(Qt::LeftButton);
+    QCOMPARE(p.f.questions.size(), 1);
+    QCOMPARE(p.f.questions.constLast().titre, QStringLiteral("Attention"));
+    QCOMPARE(p.f.questions.constLast().texte,
+             QStringLiteral("Supprimer contrat demandé par Anne : garde"));
+    QCOMPARE(p.f.questions.constLast().icone, Icone::Aucune);
+    QVERIFY(!visible(1));
+
+    p.f.reponsesQuestion << false;
+    p.presse(Qt::LeftButton, 0, 2);
+    QCOMPARE(p.f.questions.constLast().texte,
+             QStringLiteral("Récupérer contrat demandé par Bruno : prise"));
+    QVERIFY(!visible(2));
+    p.f.reponsesQuestion << true;
+    p.presse(Qt::LeftButton, 0, 2);
+    QVERIFY(visible(2));
+
+    // The header row and below the last game: nothing is asked.
+    p.presse(Qt::LeftButton, 1, 0);
+    p.presse(Qt::LeftButton, 1, 4);
+    QCOMPARE(p.f.questions.size(), 3);
+    // The list itself is left as it was.
+    QCOMPARE(p.ligneListe(1).at(1), QStringLiteral("264"));
+    QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+}
+
+void TstUMainForm::clicGaucheEchecEcriture() {
+    DossierTest d;
+    Programme p(d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl")));
+    p.active();
+    const QString ailleurs = d.chemin(QStringLiteral("absent/soir.qvl"));
+    p.w().etat().NewSave = ailleurs;
+    p.f.reponsesQuestion << true;
+    p.presse(Qt::LeftButton, 1, 1);
+    QCOMPARE(p.f.messages.size(), 1);
+    QCOMPARE(p.f.messages.constFirst().titre, QStringLiteral("erreur"));
+    QVERIFY(p.f.messages.constFirst().texte.contains(QStringLiteral("soir.qvl")));
+    QVERIFY(!QFileInfo::exists(ailleurs));
+    QCOMPARE(d.lit(QStringLiteral("soir.qvl")),
+             DossierTest::fixture(QStringLiteral("exemple.qvl")));
+}
+
+void TstUMainForm::touchesF1F2AvecModificateurs() {
+    DossierTest d;
+    Programme p(d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl")));
+    p.active();
+    TMainForm& w = p.w();
+    w.Nom[2]->setFocus();
+    w.Nom[2]->setCursorPosition(5);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2, Qt::ControlModifier);
+    const QList<QByteArray> export_ = d.lit(QStringLiteral("exportquorvel.csv")).split('\n');
+    QCOMPARE(export_.size(), 3); // header, game 1, and the end after the last CR LF
+    QVERIFY(export_.at(1).startsWith("\"05/03/2021 21:07:45\",\"Anne\",264,-88"));
+
+    // No help page anywhere: the message says so.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(p.f.messages.size(), 1);
+    QVERIFY(p.f.messages.constFirst().texte.contains(QStringLiteral("quorvel.html")));
+    QVERIFY(p.f.adresses.isEmpty());
+
+    QDir().mkdir(QStringLiteral("html"));
+    d.ecrit(QStringLiteral("html/quorvel.html"), "<html></html>");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::AltModifier);
+    QCOMPARE(p.f.adresses,
+             QList<QUrl>{QUrl::fromLocalFile(d.chemin(QStringLiteral("html/quorvel.html")))});
+    QTest::mouseClick(w.BtnHelp, Qt::LeftButton);
+    QCOMPARE(p.f.adresses.size(), 2);
+    // The keys went on to the box: its text and cursor are as they were.
+    QCOMPARE(w.Nom[2]->text(), QStringLiteral("Bruno"));
+    QCOMPARE(p.f.messages.size(), 1);
+}
+
+void TstUMainForm::aideInstallee() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    const QString dossier = QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                            QStringLiteral("/../share/quorvel/html"));
+    QVERIFY(QDir().mkpath(dossier));
+    const QString page = dossier + QStringLiteral("/quorvel.html");
+    {
+        QFile f(page);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<html></html>");
+    }
+    p.w().BtnHelpClick();
+    QFile::remove(page);
+    QCOMPARE(p.f.adresses, QList<QUrl>{QUrl::fromLocalFile(page)});
+    QVERIFY(p.f.messages.isEmpty());
+}
+
+void TstUMainForm::siteDoubleClic() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    p.active();
+    p.f.ouvertureReussie = false; // a failure is not reported
+    QTest::mouseDClick(p.w().Label11, Qt::LeftButton);
+    QCOMPARE(p.f.adresses, QList<QUrl>{QUrl(QStringLiteral("https://www.fftarot.fr"))});
+    QCOMPARE(p.w().Label11->cursor().shape(), Qt::CrossCursor);
+    QVERIFY(p.f.messages.isEmpty());
+}
+
+void TstUMainForm::statsEtGraphes_data() {
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("ouvertes");
+    QTest::newRow("deux parties") << QStringLiteral("exemple.qvl") << false;
+    QTest::newRow("trois parties dont une annulée") << QStringLiteral("main-sept.qvl") << true;
+}
+
+void TstUMainForm::statsEtGraphes() {
+    QFETCH(QString, fixture);
+    QFETCH(bool, ouvertes);
+    DossierTest d;
+    Programme p(d.copie(fixture, QStringLiteral("feuille.qvl")));
+    p.w().etat().Joueur[1].NbGarde = 99;
+    QTest::mouseClick(p.w().BtnStats, Qt::LeftButton);
+    QCOMPARE(p.w().etat().Joueur[1].NbGarde, 1); // recomputed either way
+    QCOMPARE(p.form2->isVisible(), ouvertes);
+    QTest::mouseClick(p.w().BtnGraph, Qt::LeftButton);
+    QCOMPARE(p.form3->isVisible(), ouvertes);
+}
+
+void TstUMainForm::fermetureSauveAvecCopieEtPointeur() {
+    DossierTest d;
+    const QString nom = d.chemin(QStringLiteral("vendredi.qvl"));
+    {
+        Programme p(std::nullopt);
+        d.copie(QStringLiteral("exemple.qvl"), travail); // games recorded
+        d.ecrit(QStringLiteral("vendredi.qvl"), "ancien\r\n");
+        d.ecrit(QStringLiteral("vendredi.qvl.bak"), "plus ancien\r\n");
+        p.f.reponsesEnregistrer << nom;
+        QVERIFY(p.w().close());
+        const DialogueFichier& s = p.f.dialoguesFichier.constLast();
+        QCOMPARE(s.nomInitial, QStringLiteral("nouveau.qvl"));
+        QCOMPARE(s.extension, QStringLiteral("qvl"));
+        QVERIFY(s.confirmeEcrasement);
+        QVERIFY(s.titre.isEmpty());
+        QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+        QVERIFY(p.f.messages.isEmpty());
+    }
+    QCOMPARE(d.lit(QStringLiteral("vendredi.qvl")),
+             DossierTest::fixture(QStringLiteral("exemple.qvl")));
+    QCOMPARE(d.lit(QStringLiteral("vendredi.qvl.bak")), QByteArray("ancien\r\n"));
+    QCOMPARE(d.lit(QStringLiteral("Quorvel.ini")), nom.toUtf8() + "\r\n");
+    QVERIFY(!QFile::exists(d.chemin(travail)));
+    // The next start proposes the saved sheet.
+    Programme suivant(std::nullopt);
+    QCOMPARE(suivant.f.dialoguesFichier.constFirst().nomInitial, nom);
+}
+
+void TstUMainForm::fermetureSansPartieNeDemandeRien() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    d.ecrit(QStringLiteral("vendredi.qvl"), "ancien\r\n");
+    QVERIFY(p.w().close());
+    QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+    QCOMPARE(p.f.dialoguesFichier.size(), 1); // the open dialog only
+    QVERIFY(p.f.questions.isEmpty());
+    QCOMPARE(d.fichiers(), QStringList{QStringLiteral("vendredi.qvl")});
+}
+
+void TstUMainForm::fermetureAnnuleeDemande() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    d.copie(QStringLiteral("exemple.qvl"), travail);
+    p.f.reponsesEnregistrer << std::nullopt;
+    p.f.reponsesQuestion << false;
+    QVERIFY(!p.w().close());
+    QCOMPARE(p.f.questions.size(), 1);
+    QVERIFY(p.f.questions.constFirst().texte.contains(QStringLiteral("les 2 parties")));
+    QCOMPARE(d.lit(travail), DossierTest::fixture(QStringLiteral("exemple.qvl")));
+
+    p.f.reponsesEnregistrer << std::nullopt;
+    p.f.reponsesQuestion << true;
+    QVERIFY(p.w().close());
+    QVERIFY(!QFile::exists(d.chemin(travail)));
+    QVERIFY(!QFile::exists(d.chemin(QStringLiteral("Quorvel.ini"))));
+    QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+}
+
+void TstUMainForm::fermetureEchecGardeLeTravail() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    d.copie(QStringLiteral("exemple.qvl"), travail);
+    p.f.reponsesEnregistrer << d.chemin(QStringLiteral("absent/vendredi.qvl"));
+    QVERIFY(!p.w().close());
+    QCOMPARE(p.f.messages.size(), 1);
+    QVERIFY(p.f.messages.constFirst().texte.contains(QStringLiteral("vendredi.qvl")));
+    QVERIFY(p.f.messages.constFirst().texte.contains(travail));
+    QCOMPARE(d.lit(travail), DossierTest::fixture(QStringLiteral("exemple.qvl")));
+    QVERIFY(!QFile::exists(d.chemin(QStringLiteral("Quorvel.ini"))));
+}
+
+void TstUMainForm::fermetureFeuilleOuverteGardeLeTravailRestant() {
+    DossierTest d;
+    Programme p(d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl")));
+    d.copie(QStringLiteral("main-sept.qvl"), travail); // left by another run
+    QVERIFY(p.w().close());
+    QCOMPARE(d.lit(QStringLiteral("recuperation-1.qvl")),
+             DossierTest::fixture(QStringLiteral("main-sept.qvl")));
+    QCOMPARE(p.f.messages.size(), 1);
+    QVERIFY(!QFile::exists(d.chemin(QStringLiteral("Quorvel.ini"))));
+    QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+}
+
+void TstUMainForm::ajouterScoreCompteurNonEntier_data() {
+    QTest::addColumn<QString>("compteur");
+    QTest::addColumn<QString>("numero");
+    QTest::newRow("zéro") << QStringLiteral("0") << QStringLiteral("1");
+    QTest::newRow("quatre") << QStringLiteral("4") << QStringLiteral("5");
+    QTest::newRow("pas un entier") << QStringLiteral("abc") << QStringLiteral("1");
+    QTest::newRow("décimal") << QStringLiteral("4.5") << QStringLiteral("1");
+    QTest::newRow("le plus grand") << QStringLiteral("2147483647") << QStringLiteral("2147483648");
+}
+
+void TstUMainForm::ajouterScoreCompteurNonEntier() {
+    QFETCH(QString, compteur);
+    QFETCH(QString, numero);
+    DossierTest d;
+    Programme p(std::nullopt);
+    TFormUnScore saisie(p.w().etat(), p.f, p.fenetre.get());
+    p.w().attache(&saisie, nullptr, nullptr, p.postIt.get(), nullptr, nullptr);
+    for (int k = 1; k <= 4; ++k)
+        p.nomme(k, QStringLiteral("J%1").arg(k));
+    p.w().Mort[2]->setChecked(true);
+    p.w().Edit13->setText(compteur);
+    QString vu;
+    p.f.reponsesDialogue << [&vu](QDialog& dialogue) {
+        vu = static_cast<TFormUnScore&>(dialogue).numero();
+        return int{QDialog::Rejected};
+    };
+    QTest::mouseClick(p.w().AjouterScore, Qt::LeftButton);
+    QCOMPARE(vu, numero);
+    // Four names with two dead asked: the table falls back to no dead player.
+    QCOMPARE(p.w().etat().Nombre, quint8{4});
+    QCOMPARE(p.w().etat().Morts, quint8{0});
+    QVERIFY(p.w().Mort[0]->isChecked());
+    QCOMPARE(p.w().etat().Joueur[4].Noms, QStringLiteral("J4"));
+    QCOMPARE(p.w().Edit13->text(), compteur); // cancelled: nothing more
+    QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+}
+
+void TstUMainForm::rafraichissementApresPartie() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    TMainForm& w = p.w();
+    for (int k = 1; k <= 4; ++k)
+        p.nomme(k, QStringLiteral("J%1").arg(k));
+    // The list was emptied by the start: its header is written again.
+    w.ListeParties->horizontalHeaderItem(0)->setText(QString());
+    const qint32 totaux[8] = {0, 264, -88, 0, -176, 0, 0, 0};
+    for (int k = 1; k <= 7; ++k)
+        w.etat().Joueur[k].Total = totaux[k];
+    w.rafraichitApresPartie(QStringLiteral("3"));
+    QCOMPARE(w.Edit13->text(), QStringLiteral("3"));
+    QCOMPARE(w.Score[1]->text(), QStringLiteral("+264"));
+    QCOMPARE(w.Score[1]->palette().color(QPalette::Text), QColor(Qt::blue));
+    QCOMPARE(w.Score[2]->text(), QStringLiteral("-88"));
+    QCOMPARE(w.Score[2]->palette().color(QPalette::Text), QColor(Qt::red));
+    QCOMPARE(w.Score[3]->text(), QStringLiteral("0"));
+    QCOMPARE(w.Score[3]->palette().color(QPalette::Text), QColor(Qt::blue));
+    QCOMPARE(w.Score[7]->text(), QStringLiteral("0")); // hidden boxes too
+    QCOMPARE(w.nbLignesListe(), 4);
+    QCOMPARE(p.ligneListe(3),
+             (QStringList{QStringLiteral("3"), QStringLiteral("+264"), QStringLiteral("-88"),
+                          QStringLiteral("0"), QStringLiteral("-176")}));
+    QCOMPARE(p.ligneListe(0), (QStringList{{},
+                                           QStringLiteral("J1"),
+                                           QStringLiteral("J2"),
+                                           QStringLiteral("J3"),
+                                           QStringLiteral("J4")}));
+    QCOMPARE(w.etat().Parties, 4);
+    // The statistics took the totals back from the boxes.
+    QCOMPARE(w.etat().Joueur[4].Total, -176);
+}
+
+void TstUMainForm::aideComptage() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    TMainForm& w = p.w();
+    QCOMPARE(w.Label8->text(), QStringLiteral("Resultat"));
+    w.show();
+    QCOMPARE(w.Label8->text(), QStringLiteral("= 5 points."));
+    w.ComboCarte1->setCurrentIndex(7);
+    QCOMPARE(w.Label8->text(), QStringLiteral("= 1 point."));
+    w.ComboCarte2->setCurrentIndex(1);
+    QCOMPARE(w.Label8->text(), QStringLiteral("= 0.5 points."));
+    QCOMPARE(w.ComboCarte1->count(), 8);
+    QCOMPARE(w.ComboCarte2->count(), 9);
+    QVERIFY(!w.ComboCarte1->isEditable());
+    // Shown again: both lists are back on their first item.
+    w.hide();
+    w.show();
+    QCOMPARE(w.ComboCarte1->currentIndex(), 0);
+    QCOMPARE(w.Label8->text(), QStringLiteral("= 5 points."));
+}
+
+QTEST_MAIN(TstUMainForm)
+#include "tst_umainform.moc"

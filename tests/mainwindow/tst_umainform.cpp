@@ -153,6 +153,7 @@ private slots:
     void ajouterScoreCompteurNonEntier();
     void rafraichissementApresPartie();
     void aideComptage();
+    void pageAideLivree();
 };
 
 void TstUMainForm::demarrageSansPointeur() {
@@ -845,6 +846,16 @@ void TstUMainForm::aideComptage() {
     w.show();
     QCOMPARE(w.ComboCarte1->currentIndex(), 0);
     QCOMPARE(w.Label8->text(), QStringLiteral("= 5 points."));
+}
+
+void TstUMainForm::pageAideLivree() {
+    QFile page(QStringLiteral(QUORVEL_SOURCE_DIR "/html/quorvel.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString texte = QString::fromUtf8(page.readAll());
+    for (const char* attendu :
+         {"<html lang=\"fr\">", "Ajouter un score", "garde contre le chien", "petit au bout",
+          "poignée", "chelem", "morts", "recuperation-1.qvl"})
+        QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
 }
 
 QTEST_MAIN(TstUMainForm)

@@ -1,6 +1,8 @@
 #include "common/dossiertest.h"
 #include "common/fausseinteraction.h"
+#include "entry/udetailscore.h"
 #include "entry/uformunscore.h"
+#include "entry/uselectnom.h"
 #include "graph/ugraph.h"
 #include "mainwindow/umainform.h"
 #include "mainwindow/upopup.h"
@@ -13,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -154,6 +157,7 @@ private slots:
     void rafraichissementApresPartie();
     void aideComptage();
     void pageAideLivree();
+    void ajouterScoreDeBoutEnBout();
 };
 
 void TstUMainForm::demarrageSansPointeur() {
@@ -856,6 +860,44 @@ void TstUMainForm::pageAideLivree() {
          {"<html lang=\"fr\">", "Ajouter un score", "garde contre le chien", "petit au bout",
           "poignée", "chelem", "morts", "recuperation-1.qvl"})
         QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
+}
+
+void TstUMainForm::ajouterScoreDeBoutEnBout() {
+    DossierTest d;
+    Programme p(std::nullopt);
+    TFormUnScore saisie(p.w().etat(), p.f, p.fenetre.get());
+    TSelectNom selectNom(p.w().etat(), saisie.UnScore, p.f, p.fenetre.get());
+    TFormDetailScore detail(p.fenetre.get());
+    saisie.attache(&selectNom, &detail);
+    p.w().attache(&saisie, &selectNom, &detail, p.postIt.get(), nullptr, nullptr);
+    for (int k = 1; k <= 4; ++k)
+        p.nomme(k, QStringLiteral("J%1").arg(k));
+    // A garde, 45 points and 3 oudlers, petit au bout by the taker: 88 each.
+    p.f.reponsesDialogue << [](QDialog& dialogue) {
+        auto& s = static_cast<TFormUnScore&>(dialogue);
+        s.Edit1->setText(QStringLiteral("45"));
+        s.SpeedButton[10]->click();
+        s.SpeedButton[13]->click();
+        s.BitBtn4Click();
+        s.OKBtnClick();
+        return s.result();
+    };
+    p.f.reponsesDialogue << [](QDialog& dialogue) { // who took: J2
+        auto& picker = static_cast<TSelectNom&>(dialogue);
+        picker.ListBox1->setCurrentRow(1);
+        picker.OKBtnClick();
+        return picker.result();
+    };
+    QTest::mouseClick(p.w().AjouterScore, Qt::LeftButton);
+    QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+    QCOMPARE(p.w().Edit13->text(), QStringLiteral("1"));
+    QCOMPARE(p.ligneListe(1),
+             (QStringList{QStringLiteral("1"), QStringLiteral("-88"), QStringLiteral("+264"),
+                          QStringLiteral("-88"), QStringLiteral("-88")}));
+    QCOMPARE(saisie.numero(), QStringLiteral("2"));
+    QCOMPARE(IniFile(travail).litEntier(QStringLiteral("Partie_1"), QStringLiteral("defense"), 0),
+             -88);
+    QCOMPARE(p.w().etat().Joueur[2].NbGarde, 1);
 }
 
 QTEST_MAIN(TstUMainForm)

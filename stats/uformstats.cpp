@@ -43,6 +43,8 @@ TForm2::TForm2(const EtatFeuille& etat, std::function<QString()> compteur,
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+    // A fitted column is exactly as wide as its widest text.
+    StringGrid1->horizontalHeader()->setMinimumSectionSize(MargeColonne);
     StringGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 

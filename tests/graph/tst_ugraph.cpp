@@ -1,0 +1,184 @@
+// The graph window: what it draws, what a click shows, where it goes.
+
+#include <QImage>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/uresstrings.h"
+#include "graph/ugraph.h"
+#include "mainwindow/detailpartie.h"
+#include "mainwindow/upopup.h"
+
+namespace {
+
+const QString Feuille = QStringLiteral(QUORVEL_TEST_DATA "/graph-trois-parties.qvl");
+
+// A main window with its game list as the main window keeps it: the header
+// row carries the names, the header column the game numbers.
+struct Banc {
+    EtatFeuille etat;
+    QWidget principale;
+    QTableWidget* liste = new QTableWidget(&principale);
+    TPostIt postIt;
+    QString compteur = QStringLiteral("3");
+    TForm3 graphe{etat,   *liste,     [this] { return compteur; }, [] { return Feuille; },
+                  postIt, &principale};
+
+    explicit Banc(const QList<QStringList>& parties) {
+        etat.Nombre = 3;
+        liste->setColumnCount(3);
+        liste->setHorizontalHeaderLabels(
+            {QStringLiteral("Anne"), QStringLiteral("Bruno"), QStringLiteral("Chloé")});
+        liste->setRowCount(static_cast<int>(parties.size()));
+        for (int r = 0; r < parties.size(); ++r)
+            for (int c = 0; c < 3; ++c)
+                liste->setItem(r, c, new QTableWidgetItem(parties[r][c]));
+    }
+
+    QImage rendu() {
+        QImage image(graphe.PaintBox1->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        graphe.PaintBox1->render(&image);
+        return image;
+    }
+};
+
+const QList<QStringList> TroisParties = {
+    {QStringLiteral("+120"), QStringLiteral("-60"), QStringLiteral("-60")},
+    {QStringLiteral("+68"), QStringLiteral("-8"), QStringLiteral("-60")},
+    {QStringLiteral("-2"), QStringLiteral("-78"), QStringLiteral("+80")},
+};
+
+} // namespace
+
+class TstUgraph final : public QObject {
+    Q_OBJECT
+private slots:
+    void fenetre();
+    void dessin();
+    void sansCourbe_data();
+    void sansCourbe();
+    void clic_data();
+    void clic();
+    void placement();
+};
+
+void TstUgraph::fenetre() {
+    Banc b(TroisParties);
+    QCOMPARE(b.graphe.windowTitle(), QStringLiteral("Graph Quorvel 3"));
+    QCOMPARE(b.graphe.size(), QSize(600, 436));
+    QCOMPARE(b.graphe.PaintBox1->geometry(), QRect(8, 8, 585, 416));
+    // Anchored on all four sides.
+    b.graphe.show();
+    b.graphe.resize(700, 500);
+    QCOMPARE(b.graphe.PaintBox1->geometry(), QRect(8, 8, 685, 480));
+}
+
+void TstUgraph::dessin() {
+    Banc b(TroisParties);
+    const QImage image = b.rendu();
+    QVERIFY(image.save(QStringLiteral("graphe.png")));
+    b.graphe.grab().save(QStringLiteral("graphe-fenetre.png"));
+
+    const Echelle& e = b.graphe.graphe().echelle;
+    QCOMPARE(e.MaxPt, 120);
+    QCOMPARE(e.MinPt, -78);
+    QCOMPARE(e.NbPoints, 3);
+    QVERIFY(e.aDesCourbes());
+    const int z = e.zero();
+    QCOMPARE(z, 415 - (78 * 415) / 198);
+
+    // The vertical axis and the zero line in black.
+    QCOMPARE(image.pixel(e.MinX, 100), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel((e.MinX + e.MaxX) / 2, z), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(e.MaxX, z), qRgb(0, 0, 0));
+    QVERIFY(image.pixel(e.MinX + 3, z - 3) != qRgb(0, 0, 0));
+
+    // A point of each player in its slot colour.
+    const std::array<QRgb, 3> couleurs = {qRgb(0, 0, 204), qRgb(0, 204, 0), qRgb(204, 0, 0)};
+    for (int m = 1; m <= 3; ++m) {
+        const int n = m; // every point lies inside the picture
+        const QPoint p = e.point(m, n, TroisParties[n - 1][m - 1].toInt());
+        QCOMPARE(image.pixel(p), couleurs.at(m - 1));
+    }
+}
+
+void TstUgraph::sansCourbe_data() {
+    QTest::addColumn<QString>("compteur");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("no game") << QStringLiteral("0") << QStringLiteral("+50");
+    QTest::newRow("every total 0") << QStringLiteral("3") << QStringLiteral("0");
+}
+
+void TstUgraph::sansCourbe() {
+    QFETCH(QString, compteur);
+    QFETCH(QString, total);
+    Banc b(QList<QStringList>(3, {total, total, total}));
+    b.compteur = compteur;
+    const QImage image = b.rendu();
+    const Echelle& e = b.graphe.graphe().echelle;
+    const int z = e.zero();
+    QCOMPARE(z, 415 / 2);
+    // Axes only: black on the axes, nothing coloured anywhere.
+    QCOMPARE(image.pixel(e.MinX, 300), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(e.MaxX, z), qRgb(0, 0, 0));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            QVERIFY2(c.red() == c.green() && c.green() == c.blue(), "a curve was drawn");
+        }
+}
+
+void TstUgraph::clic_data() {
+    QTest::addColumn<Qt::MouseButton>("bouton");
+    QTest::addColumn<int>("partie");
+    QTest::newRow("left, game 1") << Qt::LeftButton << 1;
+    QTest::newRow("right, cancelled game 2") << Qt::RightButton << 2;
+    QTest::newRow("middle, cancelled game 2") << Qt::MiddleButton << 2;
+    QTest::newRow("missing game 9") << Qt::LeftButton << 9;
+}
+
+void TstUgraph::clic() {
+    QFETCH(Qt::MouseButton, bouton);
+    QFETCH(int, partie);
+    Banc b(TroisParties);
+    b.principale.show();
+    b.graphe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.graphe));
+    b.rendu(); // the mouse uses the mapping of the last paint
+    const Echelle& e = b.graphe.graphe().echelle;
+
+    QStringList attendu = DetailPartie(Feuille, QString::number(partie));
+    if (partie == 2) {
+        // The list's report of a cancelled game starts with the warning.
+        QCOMPARE(attendu.value(0), rsPartieNulle());
+        attendu.removeFirst();
+    }
+    QVERIFY(!attendu.isEmpty());
+
+    const QPoint pointeur(e.MinX + (partie - 1) * e.Increment + 1, 40);
+    QTest::mousePress(b.graphe.PaintBox1, bouton, {}, pointeur);
+    QCOMPARE(b.postIt.lignes(), attendu);
+    QVERIFY(b.postIt.isVisible());
+    QTest::mouseRelease(b.graphe.PaintBox1, Qt::LeftButton, {}, pointeur);
+    QVERIFY(!b.postIt.isVisible());
+}
+
+void TstUgraph::placement() {
+    Banc b(TroisParties);
+    b.principale.resize(600, 400);
+    b.principale.move(300, 100);
+    b.graphe.setLargeurBureau([] { return 1280; });
+    // The window comes back beside the main window whenever it is activated.
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&b.graphe, &activation);
+    QCOMPARE(b.principale.pos(), QPoint(80, 100)); // 1280 - 600 - 600
+    QCOMPARE(b.graphe.pos(), QPoint(682, 110));
+    b.graphe.setLargeurBureau([] { return 1000; });
+    b.graphe.move(5, 5);
+    QCoreApplication::sendEvent(&b.graphe, &activation);
+    QCOMPARE(b.graphe.pos(), QPoint(5, 5));
+}
+
+QTEST_MAIN(TstUgraph)
+#include "tst_ugraph.moc"

@@ -1,0 +1,200 @@
+// The statistics window: its fill, the fitting of its columns, its placement.
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "stats/uformstats.h"
+
+namespace {
+
+// Cell (column, row) of the grid, as the table numbers it.
+QString cellule(const TForm2& f, int colonne, int ligne) {
+    const QTableWidgetItem* c = f.StringGrid1->item(ligne, colonne);
+    return c != nullptr ? c->text() : QString();
+}
+
+QStringList textes(std::initializer_list<const char*> liste) {
+    QStringList l;
+    for (const char* t : liste)
+        l << QString::fromUtf8(t);
+    return l;
+}
+
+QStringList colonne(const TForm2& f, int c) {
+    QStringList textes;
+    for (int ligne = 0; ligne <= 18; ++ligne)
+        textes << cellule(f, c, ligne);
+    return textes;
+}
+
+struct Banc {
+    EtatFeuille etat;
+    QString compteur = QStringLiteral("8");
+    QWidget principale;
+    TForm2 stats{etat, [this] { return compteur; }, &principale};
+
+    Banc() {
+        etat.Nombre = 4;
+        const QStringList noms = {QStringLiteral("Anne"), QStringLiteral("Bruno"),
+                                  QStringLiteral("Chloé"), QStringLiteral("Denis")};
+        for (int k = 1; k <= 4; ++k)
+            etat.Joueur[size_t(k)].Noms = noms[k - 1];
+        // Anne: 3 contracts taken out of 8 games, 2 won and 1 lost.
+        TJoueur& a = etat.Joueur[1];
+        a.Total = 215;
+        a.NbPrise = 2;
+        a.NbGarde = 1;
+        a.NbGagne = 2;
+        a.NbPerdu = 1;
+        a.ScoreGagne = 120;
+        a.EtGagne = 50;
+        a.ScorePerdu = 60;
+        a.EtPerdu = 0;
+        a.Score = 60;
+        a.EType = 301;
+        a.NbPoignee = 1;
+        // Bruno never took and stands at 0; Chloé and Denis are behind.
+        etat.Joueur[3].Total = -145;
+        etat.Joueur[4].Total = -70;
+    }
+};
+
+} // namespace
+
+class TstUformstats final : public QObject {
+    Q_OBJECT
+private slots:
+    void fenetre();
+    void remplissage();
+    void affichageRemplit();
+    void cinquiemeJoueur();
+    void ajustement();
+    void placement_data();
+    void placement();
+};
+
+void TstUformstats::fenetre() {
+    Banc b;
+    QCOMPARE(b.stats.windowTitle(), QStringLiteral("Statistiques"));
+    QCOMPARE(b.stats.size(), QSize(515, 503));
+    QCOMPARE(b.stats.StringGrid1->rowCount(), 20);
+    b.stats.show();
+    QCOMPARE(b.stats.StringGrid1->geometry(), b.stats.rect());
+    QVERIFY(!(b.stats.StringGrid1->item(1, 1)->flags() & Qt::ItemIsEditable));
+}
+
+void TstUformstats::remplissage() {
+    Banc b;
+    b.stats.FormShow();
+    QCOMPARE(b.stats.StringGrid1->columnCount(), 5);
+    QCOMPARE(colonne(b.stats, 0),
+             (textes({"nom", "score", "prises", "gardes", "gardes sans", "gardes contre",
+                      "contrats gagnés", "contrats perdus", "taux d'attaque", "taux de réussite",
+                      "chelems", "poignées", "petit au bout", "gain moyen", "ecart type sur gain",
+                      "perte moyenne", "ecart type sur perte", "moyenne globale",
+                      "ecart type global"})));
+    // 37% and 66%; deviations divided; zero counts and means emptied.
+    QCOMPARE(colonne(b.stats, 1), (textes({"Anne", "215", "2", "1", "", "", "2", "1", "37%", "66%",
+                                           "", "1", "", "120", "25", "60", "", "60", "100"})));
+    // Never took: name, a total of 0, and nothing else (not even "0%").
+    QStringList vide(17);
+    QCOMPARE(colonne(b.stats, 2), textes({"Bruno", "0"}) + vide);
+    QCOMPARE(colonne(b.stats, 3), textes({"Chloé", "-145"}) + vide);
+    QCOMPARE(cellule(b.stats, 0, 19), QString());
+}
+
+void TstUformstats::affichageRemplit() {
+    Banc b;
+    b.stats.show();
+    QCOMPARE(cellule(b.stats, 1, 1), QStringLiteral("215"));
+    // Hidden then shown again: filled anew.
+    b.stats.hide();
+    b.etat.Joueur[1].Total = -5;
+    QCOMPARE(cellule(b.stats, 1, 1), QStringLiteral("215"));
+    b.stats.show();
+    QCOMPARE(cellule(b.stats, 1, 1), QStringLiteral("-5"));
+}
+
+void TstUformstats::cinquiemeJoueur() {
+    Banc b;
+    b.stats.FormShow();
+    QCOMPARE(b.stats.StringGrid1->columnCount(), 5);
+    b.etat.Nombre = 5;
+    b.etat.Joueur[5].Noms = QStringLiteral("Emma");
+    b.etat.Joueur[5].Total = 30;
+    b.stats.FormShow();
+    QCOMPARE(b.stats.StringGrid1->columnCount(), 6);
+    QCOMPARE(cellule(b.stats, 5, 0), QStringLiteral("Emma"));
+    QCOMPARE(cellule(b.stats, 5, 1), QStringLiteral("30"));
+    // Two players out of a seven-player table: every slot shows.
+    b.etat.Morts = 2;
+    b.etat.Nombre = 5;
+    b.stats.FormShow();
+    QCOMPARE(b.stats.StringGrid1->columnCount(), 8);
+}
+
+void TstUformstats::ajustement() {
+    Banc b;
+    const QString longue = QStringLiteral("une étiquette de ligne bien plus longue que les autres");
+    QList<QStringList> table;
+    for (int ligne = 0; ligne <= 18; ++ligne)
+        table << QStringList{QStringLiteral("ligne %1").arg(ligne)};
+    table[4][0] = QStringLiteral("gardes sans");
+    table[18][0] = longue;
+    table[0] << QStringLiteral("A");
+    table[1] << QStringLiteral("123456789012345");
+    const QFontMetrics mesure(b.stats.StringGrid1->font());
+    const int defaut = b.stats.StringGrid1->horizontalHeader()->defaultSectionSize();
+    const int marge = 8;
+
+    // First fill: the labels of rows 17 and 18 and the player values come
+    // after the fitting.
+    b.stats.remplis(table);
+    QCOMPARE(b.stats.StringGrid1->columnWidth(0),
+             mesure.horizontalAdvance(QStringLiteral("gardes sans")) + marge);
+    QCOMPARE(b.stats.StringGrid1->columnWidth(1), defaut);
+
+    // Second fill: fitted to what the first one wrote.
+    table[1][1] = QStringLiteral("7");
+    b.stats.remplis(table);
+    QCOMPARE(b.stats.StringGrid1->columnWidth(0), mesure.horizontalAdvance(longue) + marge);
+    QCOMPARE(b.stats.StringGrid1->columnWidth(1),
+             mesure.horizontalAdvance(QStringLiteral("123456789012345")) + marge);
+
+    // Third fill: the narrower value of the second fill now sets the width.
+    b.stats.remplis(table);
+    QCOMPARE(b.stats.StringGrid1->columnWidth(1),
+             std::max(mesure.horizontalAdvance(QStringLiteral("A")),
+                      mesure.horizontalAdvance(QStringLiteral("7"))) +
+                 marge);
+}
+
+void TstUformstats::placement_data() {
+    QTest::addColumn<int>("bureau");
+    QTest::addColumn<QPoint>("principaleApres");
+    QTest::addColumn<QPoint>("statsApres");
+    QTest::newRow("1000 pixels: nothing moves") << 1000 << QPoint(300, 100) << QPoint(874, 246);
+    QTest::newRow("1280 pixels") << 1280 << QPoint(165, 100) << QPoint(767, 110);
+    QTest::newRow("wide desktop: the main window stays")
+        << 1920 << QPoint(300, 100) << QPoint(902, 110);
+}
+
+void TstUformstats::placement() {
+    QFETCH(int, bureau);
+    QFETCH(QPoint, principaleApres);
+    QFETCH(QPoint, statsApres);
+    Banc b;
+    b.principale.resize(600, 400);
+    b.principale.move(300, 100);
+    b.stats.setLargeurBureau([bureau] { return bureau; });
+    QCOMPARE(b.stats.pos(), QPoint(874, 246));
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&b.stats, &activation);
+    QCOMPARE(b.principale.pos(), principaleApres);
+    QCOMPARE(b.stats.pos(), statsApres);
+}
+
+QTEST_MAIN(TstUformstats)
+#include "tst_uformstats.moc"

@@ -17,17 +17,15 @@ qint32 versInt(qint64 valeur) {
 }
 
 // Text of cell (colonne, ligne), empty when the list does not have it.
-QString texteCellule(const CellulesListe& liste, int colonne, int ligne) {
-    if (ligne < 0 || ligne >= liste.size())
+QString texteCellule(const SourceListe& liste, int colonne, int ligne) {
+    if (ligne < 0 || ligne >= liste.lignes || colonne < 0 || colonne >= liste.colonnes ||
+        !liste.texte)
         return {};
-    const QStringList& rang = liste.at(ligne);
-    if (colonne < 0 || colonne >= rang.size())
-        return {};
-    return rang.at(colonne);
+    return liste.texte(colonne, ligne);
 }
 
 // An empty or unreadable cell repeats the previous total.
-qint32 valeurCellule(const CellulesListe& liste, int colonne, int ligne, qint32 precedente) {
+qint32 valeurCellule(const SourceListe& liste, int colonne, int ligne, qint32 precedente) {
     const QString texte = texteCellule(liste, colonne, ligne);
     if (texte.isEmpty())
         return precedente;
@@ -53,6 +51,16 @@ qint64 Echelle::partieSousX(int xClic) const {
 
 Graphe calculeGraphe(int largeur, int hauteur, const QString& compteur, int joueurs,
                      const CellulesListe& liste, const LargeurTexte& largeurTexte) {
+    SourceListe source;
+    source.lignes = static_cast<int>(std::min<qsizetype>(liste.size(), TailleMax));
+    for (const QStringList& rang : liste)
+        source.colonnes = static_cast<int>(std::max<qsizetype>(source.colonnes, rang.size()));
+    source.texte = [&liste](int colonne, int ligne) { return liste.at(ligne).value(colonne); };
+    return calculeGraphe(largeur, hauteur, compteur, joueurs, source, largeurTexte);
+}
+
+Graphe calculeGraphe(int largeur, int hauteur, const QString& compteur, int joueurs,
+                     const SourceListe& liste, const LargeurTexte& largeurTexte) {
     Graphe g;
     Echelle& e = g.echelle;
     e.MaxX = std::clamp(largeur, 0, TailleMax) - 1;
@@ -63,7 +71,7 @@ Graphe calculeGraphe(int largeur, int hauteur, const QString& compteur, int joue
     // Rows past the list's last one are empty and repeat the last total, so
     // the range needs only the rows the list has.
     const int dernierePartie =
-        static_cast<int>(std::min<qint64>(e.NbPoints, std::max<qint64>(liste.size() - 1, 0)));
+        static_cast<int>(std::min<qint64>(e.NbPoints, std::max(liste.lignes - 1, 0)));
     for (int m = 1; m <= e.Joueurs; ++m) {
         qint32 v = 0;
         for (int n = 1; n <= dernierePartie; ++n) {

@@ -14,6 +14,14 @@
 // columns 1 and up, row N >= 1 the running totals after game N. A cell the list
 // does not have counts as an empty one.
 using CellulesListe = QList<QStringList>;
+
+// The same list read in place: texte(colonne, ligne) is asked only for
+// 0 <= ligne < lignes and 0 <= colonne < colonnes.
+struct SourceListe {
+    int lignes = 0;
+    int colonnes = 0;
+    std::function<QString(int colonne, int ligne)> texte;
+};
 // The pixel width of a text in the paint area's font.
 using LargeurTexte = std::function<int(const QString&)>;
 
@@ -54,5 +62,7 @@ struct Graphe {
 
 // largeur, hauteur: client size of the paint area; compteur: the game counter
 // text (not a non-negative integer: no game); joueurs: Nombre + Morts.
+Graphe calculeGraphe(int largeur, int hauteur, const QString& compteur, int joueurs,
+                     const SourceListe& liste, const LargeurTexte& largeurTexte);
 Graphe calculeGraphe(int largeur, int hauteur, const QString& compteur, int joueurs,
                      const CellulesListe& liste, const LargeurTexte& largeurTexte);

@@ -25,25 +25,18 @@ int largeurEcran(const QWidget& fenetre) {
     return ecran != nullptr ? ecran->availableGeometry().width() : 0;
 }
 
-// The game list as rows of cell texts: its header row carries row 0 (the
-// names) and its header column column 0, so cell (c, r) is item (r - 1, c - 1).
-CellulesListe cellulesDe(const QTableWidget& liste) {
-    const int colonnes = liste.columnCount();
-    CellulesListe cellules;
-    cellules.reserve(liste.rowCount() + 1);
-    QStringList noms(colonnes + 1);
-    for (int c = 0; c < colonnes; ++c)
-        if (const QTableWidgetItem* entete = liste.horizontalHeaderItem(c))
-            noms[c + 1] = entete->text();
-    cellules.append(noms);
-    for (int r = 0; r < liste.rowCount(); ++r) {
-        QStringList rang(colonnes + 1);
-        for (int c = 0; c < colonnes; ++c)
-            if (const QTableWidgetItem* cellule = liste.item(r, c))
-                rang[c + 1] = cellule->text();
-        cellules.append(rang);
-    }
-    return cellules;
+// The game list read in place: its header row carries row 0 (the names) and
+// its header column column 0, so cell (c, r) is item (r - 1, c - 1).
+SourceListe sourceDe(const QTableWidget& liste) {
+    SourceListe source;
+    source.lignes = liste.rowCount() + 1;
+    source.colonnes = liste.columnCount() + 1;
+    source.texte = [&liste](int c, int r) {
+        const QTableWidgetItem* cellule =
+            r == 0 ? liste.horizontalHeaderItem(c - 1) : liste.item(r - 1, c - 1);
+        return cellule != nullptr ? cellule->text() : QString();
+    };
+    return source;
 }
 
 // Text with its top-left corner at (x, y).
@@ -88,7 +81,7 @@ void TForm3::PaintBox1Paint() {
     const QFontMetrics mesure = peintre.fontMetrics();
     graphe_ =
         calculeGraphe(PaintBox1->width(), PaintBox1->height(), compteur_ ? compteur_() : QString(),
-                      etat_.Nombre + etat_.Morts, cellulesDe(liste_),
+                      etat_.Nombre + etat_.Morts, sourceDe(liste_),
                       [&mesure](const QString& t) { return mesure.horizontalAdvance(t); });
     const Echelle& e = graphe_.echelle;
     const int z = e.zero();

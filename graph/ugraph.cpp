@@ -146,6 +146,7 @@ bool TForm3::eventFilter(QObject* objet, QEvent* event) {
             PaintBox1Paint();
             return true;
         case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: // the second press of a double click
             PaintBox1MouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
             return true;
         case QEvent::MouseButtonRelease:

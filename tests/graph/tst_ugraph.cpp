@@ -1,6 +1,7 @@
 // The graph window: what it draws, what a click shows, where it goes.
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QTest>
 
@@ -162,6 +163,15 @@ void TstUgraph::clic() {
     QVERIFY(b.postIt.isVisible());
     QTest::mouseRelease(b.graphe.PaintBox1, Qt::LeftButton, {}, pointeur);
     QVERIFY(!b.postIt.isVisible());
+
+    // The second press of a double click shows the report too.
+    b.postIt.vide();
+    QMouseEvent doublePression(QEvent::MouseButtonDblClick, QPointF(pointeur),
+                               b.graphe.PaintBox1->mapToGlobal(QPointF(pointeur)), bouton, bouton,
+                               Qt::NoModifier);
+    QCoreApplication::sendEvent(b.graphe.PaintBox1, &doublePression);
+    QCOMPARE(b.postIt.lignes(), attendu);
+    QVERIFY(b.postIt.isVisible());
 }
 
 void TstUgraph::placement() {

@@ -1,0 +1,269 @@
+// A whole evening through the real windows: names typed in the roster, games
+// entered with the dialog's buttons, roles chosen in the picker, the sheet
+// saved at closing and loaded again at the next start.
+
+#include "../common/fausseinteraction.h"
+#include "core/entiers.h"
+#include "entry/udetailscore.h"
+#include "entry/uformunscore.h"
+#include "entry/uselectnom.h"
+#include "graph/ugraph.h"
+#include "mainwindow/umainform.h"
+#include "mainwindow/upopup.h"
+#include "stats/uformstats.h"
+#include "storage/inifile.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The seven windows, created in the program's order.
+struct Programme {
+    TMainForm main;
+    TFormUnScore formUnScore;
+    TSelectNom selectNom;
+    TFormDetailScore detail;
+    TPostIt postIt;
+    TForm2 form2;
+    TForm3 form3;
+
+    explicit Programme(Interaction& i)
+        : main(i), formUnScore(main.etat(), i, &main),
+          selectNom(main.etat(), formUnScore.UnScore, i, &main), detail(&main), postIt(&main),
+          form2(
+              main.etat(), [this] { return main.compteur(); }, &main),
+          form3(
+              main.etat(), *main.ListeParties, [this] { return main.compteur(); },
+              [this] { return main.etat().NewSave; }, postIt, &main) {
+        formUnScore.attache(&selectNom, &detail);
+        main.attache(&formUnScore, &selectNom, &detail, &postIt, &form2, &form3);
+        main.show();
+    }
+};
+
+const char* const Annule = "<annule>";
+
+// An answer of the picker: select the name (last such item) and press "Ok";
+// an empty name presses "Ok" on the selection left over.
+std::function<int(QDialog&)> reponse(const char* nom) {
+    const QString choix = QString::fromUtf8(nom);
+    return [choix](QDialog& d) {
+        auto* picker = qobject_cast<TSelectNom*>(&d);
+        if (picker == nullptr)
+            return int(QDialog::Rejected);
+        if (choix == QLatin1String(Annule)) {
+            QTest::mouseClick(picker->CancelBtn, Qt::LeftButton);
+            return picker->result();
+        }
+        if (!choix.isEmpty()) {
+            const auto items = picker->ListBox1->findItems(choix, Qt::MatchExactly);
+            if (!items.isEmpty())
+                picker->ListBox1->setCurrentItem(items.last());
+        }
+        picker->setResult(-1);
+        QTest::mouseClick(picker->OKBtn, Qt::LeftButton);
+        return picker->result();
+    };
+}
+
+} // namespace
+
+class TstSoiree final : public QObject {
+    Q_OBJECT
+private slots:
+    void soiree();
+
+private:
+    FausseInteraction f;
+    std::unique_ptr<Programme> p;
+
+    void tapeNom(int slot, const QString& nom);
+    // Opens the dialog with "Ajouter un score", sets it with saisie, presses
+    // "CALCULER", then "Ok" essais times; the picker answers in order.
+    void joue(const std::function<void(TFormUnScore&)>& saisie, int essais,
+              const QList<const char*>& reponses);
+    void verifie(int partie, const QList<int>& totaux);
+};
+
+void TstSoiree::tapeNom(int slot, const QString& nom) {
+    QLineEdit* boite = p->main.Nom[static_cast<std::size_t>(slot)];
+    QVERIFY(boite->isVisible());
+    // Typed key by key; accented letters go as key events carrying their text.
+    for (const QChar c : nom)
+        QTest::sendKeyEvent(QTest::Click, boite, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(boite->text(), nom);
+    QTest::keyClick(boite, Qt::Key_Return);
+}
+
+void TstSoiree::joue(const std::function<void(TFormUnScore&)>& saisie, int essais,
+                     const QList<const char*>& reponses) {
+    f.reponsesDialogue.enqueue([saisie, essais](QDialog& d) {
+        auto& dialogue = static_cast<TFormUnScore&>(d);
+        saisie(dialogue);
+        QTest::mouseClick(dialogue.BitBtn4, Qt::LeftButton);
+        dialogue.setResult(0);
+        for (int i = 0; i < essais; ++i)
+            QTest::mouseClick(dialogue.OKBtn, Qt::LeftButton);
+        return dialogue.result();
+    });
+    for (const char* r : reponses)
+        f.reponsesDialogue.enqueue(reponse(r));
+    QTest::mouseClick(p->main.AjouterScore, Qt::LeftButton);
+    QVERIFY2(f.verifie().isEmpty(), qPrintable(f.verifie()));
+}
+
+void TstSoiree::verifie(int partie, const QList<int>& totaux) {
+    TMainForm& m = p->main;
+    QCOMPARE(m.compteur(), QString::number(partie));
+    QCOMPARE(p->formUnScore.numero(), QString::number(partie + 1));
+    IniFile ini(u"nouveau.tmp"_s);
+    QCOMPARE(ini.litEntier(u"general"_s, u"parties"_s, 0), partie);
+    const QString section = u"Partie_"_s + QString::number(partie);
+    QCOMPARE(m.celluleListe(0, partie), QString::number(partie));
+    for (int k = 1; k <= totaux.size(); ++k) {
+        const qint32 total = totaux[k - 1];
+        QLineEdit* boite = m.Score[static_cast<std::size_t>(k)];
+        QCOMPARE(boite->text(), avecSigne(total));
+        QCOMPARE(boite->palette().color(QPalette::Text), QColor(total < 0 ? Qt::red : Qt::blue));
+        QCOMPARE(m.celluleListe(k, partie), avecSigne(total));
+        QCOMPARE(ini.litEntier(section, u"Total_"_s + QString::number(k), -99999), total);
+        QCOMPARE(m.etat().Joueur[static_cast<std::size_t>(k)].Total, total);
+    }
+}
+
+void TstSoiree::soiree() {
+    for (const QString& fichier : {u"nouveau.tmp"_s, u"Quorvel.ini"_s, u"soiree.qvl"_s})
+        QFile::remove(fichier);
+    f.reponsesOuvrir.enqueue(std::nullopt); // a new sheet
+    p = std::make_unique<Programme>(f);
+    tapeNom(1, u"Ana"_s);
+    tapeNom(2, u"Bob"_s);
+    tapeNom(3, u"Cléo"_s);
+
+    const auto prise56 = [](TFormUnScore& d) {
+        d.Edit1->setText(u"56"_s);
+        QTest::mouseClick(d.SpeedButton[3], Qt::LeftButton);
+    };
+
+    // 1. Three players, prise made by 15 (40 a head), Bob takes.
+    joue(prise56, 1, {"Bob"});
+    QCOMPARE(p->formUnScore.Edit3->text(), u"à calculer"_s); // reset for the next game
+    verifie(1, {-40, 80, -40});
+    QCOMPARE(p->main.celluleListe(3, 0), u"Cléo"_s);
+
+    // 2. Four players: garde, 45 points, 3 oudlers, petit au bout (88 a head), Dan takes.
+    tapeNom(4, u"Dan"_s);
+    joue(
+        [](TFormUnScore& d) {
+            QTest::keyClicks(d.Edit1, u"45"_s);
+            for (int n : {10, 13})
+                QTest::mouseClick(d.SpeedButton[n], Qt::LeftButton);
+        },
+        1, {"Dan"});
+    verifie(2, {-128, -8, -128, 264});
+
+    // 3. Five players, lost prise (-65); the partner question is first cancelled.
+    tapeNom(5, u"Eve"_s);
+    joue(
+        [](TFormUnScore& d) {
+            d.Edit1->setText(u"50"_s);
+            for (int n : {3, 2, 12, 13, 19, 16})
+                QTest::mouseClick(d.SpeedButton[n], Qt::LeftButton);
+        },
+        2, {"Ana", Annule, "Ana", "Cléo"});
+    QCOMPARE(f.messages.size(), 1);
+    QCOMPARE(f.messages[0].texte, u"Vous n'avez pas désigné le joueur appelé."_s);
+    verifie(3, {-258, 57, -193, 329, 65});
+
+    // 4. Five players, Bob calls himself (the selection left over answers).
+    joue(prise56, 1, {"Bob", ""});
+    verifie(4, {-298, 217, -233, 289, 25});
+
+    // 5. Six names: one sits out (Fil), five play; Dan with Eve.
+    tapeNom(6, u"Fil"_s);
+    QVERIFY(p->main.Mort[1]->isChecked());
+    joue(prise56, 1, {"Dan", "Eve", "Fil"});
+    verifie(5, {-338, 177, -273, 369, 65, 0});
+
+    // 6. Seven names, two sit out; a second "Ana" is named taker then dead:
+    // refused, then the right roles.
+    tapeNom(7, u"Ana"_s);
+    QVERIFY(p->main.Mort[2]->isChecked());
+    joue(prise56, 2, {"Ana", "Bob", "Ana", "Fil", "Cléo", "Dan", "Ana", "Fil"});
+    QCOMPARE(f.messages.size(), 2);
+    QCOMPARE(f.messages[1].texte, u"\"Un joueur \"mort\" ne peut être preneur ou appelé.\""_s);
+    verifie(6, {-378, 137, -193, 409, 25, 0, 0});
+
+    // 7. Seven active players: nobody sits out; Eve takes.
+    QTest::mouseClick(p->main.Mort[0], Qt::LeftButton);
+    joue(prise56, 1, {"Eve"});
+    verifie(7, {-418, 97, -233, 369, 265, -40, -40});
+
+    // Opening the dialog and cancelling changes nothing, twice.
+    for (int fois = 0; fois < 2; ++fois) {
+        f.reponsesDialogue.enqueue([](QDialog& d) {
+            auto& dialogue = static_cast<TFormUnScore&>(d);
+            if (dialogue.numero() != u"8"_s)
+                return -1;
+            QTest::mouseClick(dialogue.CancelBtn, Qt::LeftButton);
+            return dialogue.result();
+        });
+        QTest::mouseClick(p->main.AjouterScore, Qt::LeftButton);
+        verifie(7, {-418, 97, -233, 369, 265, -40, -40});
+    }
+
+    // What the evening looks like, to compare after reloading.
+    QList<QList<int>> lignes;
+    for (int ligne = 1; ligne <= 7; ++ligne) {
+        QList<int> valeurs;
+        for (int colonne = 0; colonne <= 3; ++colonne)
+            valeurs << lisEntier(p->main.celluleListe(colonne, ligne)).value_or(-99999);
+        lignes << valeurs;
+    }
+    QCOMPARE(f.messages.size(), 2);
+
+    // Closing saves the sheet under a name; the next start loads it.
+    f.reponsesEnregistrer.enqueue(u"soiree.qvl"_s);
+    QVERIFY(p->main.close());
+    QVERIFY2(f.verifie().isEmpty(), qPrintable(f.verifie()));
+    QVERIFY(QFile::exists(u"soiree.qvl"_s));
+    QVERIFY(!QFile::exists(u"nouveau.tmp"_s));
+    p.reset();
+
+    f.reponsesOuvrir.enqueue(u"soiree.qvl"_s);
+    p = std::make_unique<Programme>(f);
+    QVERIFY2(f.verifie().isEmpty(), qPrintable(f.verifie()));
+    QCOMPARE(f.messages.size(), 2);
+    TMainForm& m = p->main;
+    QCOMPARE(m.compteur(), u"7"_s);
+    const QList<int> totaux{-418, 97, -233, 369, 265, -40, -40};
+    // The sheet keeps the roster of its first game (three players): loading
+    // brings back their totals and columns; players who joined later are not
+    // part of the sheet's roster.
+    for (int k = 1; k <= 3; ++k)
+        QCOMPARE(lisEntier(m.Score[static_cast<std::size_t>(k)]->text()).value_or(-99999),
+                 totaux[k - 1]);
+    for (int ligne = 1; ligne <= 7; ++ligne) {
+        QList<int> valeurs;
+        for (int colonne = 0; colonne <= 3; ++colonne)
+            valeurs << lisEntier(m.celluleListe(colonne, ligne)).value_or(-99999);
+        QCOMPARE(valeurs, lignes[ligne - 1]);
+    }
+    QCOMPARE(m.celluleListe(2, 0), u"Bob"_s);
+    f.reponsesOuvrir.clear();
+    p->main.close();
+    QVERIFY2(f.verifie().isEmpty(), qPrintable(f.verifie()));
+}
+
+QTEST_MAIN(TstSoiree)
+#include "tst_soiree.moc"

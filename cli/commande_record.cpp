@@ -50,7 +50,7 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
         return sortie.usage(erreur);
 
     // The sheet as the start-up leaves it.
-    const IniFile ini(chemin);
+    IniFile ini(chemin);
     if (!ini.erreur().isEmpty())
         return sortie.fichier(ini.erreur());
     const bool nouvelle = !ini.sectionExiste(QStringLiteral("general"));
@@ -186,7 +186,7 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
     partie.defense = *defense;
     partie.saisie = saisie;
     partie.commentaire = o->valeur(QStringLiteral("comm"));
-    const ResultatEnregistrement r = enregistrePartie(etat, partie);
+    const ResultatEnregistrement r = enregistrePartie(etat, partie, ini);
     if (!r.ok)
         return sortie.fichier(r.erreur);
 

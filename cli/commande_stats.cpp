@@ -1,6 +1,7 @@
 #include "cli/commun.h"
 
 #include "stats/ustats.h"
+#include "storage/inifile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,12 +15,13 @@ int commandeStats(const QStringList& arguments, Sortie& sortie) {
     if (!o)
         return code;
     const QString chemin = o->positionnels[0];
-    const auto f = chargeFeuilleExistante(IniFile(chemin), sortie, code);
+    const IniFile ini(chemin);
+    const auto f = chargeFeuilleExistante(ini, sortie, code);
     if (!f)
         return code;
     EtatFeuille etat = etatApresChargement(*f, chemin);
     const QString compteur = QString::number(f->parties);
-    ChargeStats(etat, chemin, f->boitesTotaux, compteur);
+    ChargeStats(etat, ini, f->boitesTotaux, compteur);
     const QList<QStringList> table = TableStats(etat, compteur);
     if (o->a(QStringLiteral("json"))) {
         QJsonArray lignes;

@@ -59,6 +59,11 @@ qint64 absolu(qint64 v) {
 
 void ChargeStats(EtatFeuille& etat, const QString& fichier, const std::array<QString, 8>& totaux,
                  const QString& compteur) {
+    ChargeStats(etat, IniFile(fichier), totaux, compteur);
+}
+
+void ChargeStats(EtatFeuille& etat, const IniFile& ini, const std::array<QString, 8>& totaux,
+                 const QString& compteur) {
     for (int k = 1; k <= NbSlots; ++k) {
         TJoueur& j = etat.Joueur[size_t(k)];
         const QString nom = j.Noms;
@@ -75,7 +80,6 @@ void ChargeStats(EtatFeuille& etat, const QString& fichier, const std::array<QSt
         etat.Joueur[size_t(k)].Total = *t;
     }
 
-    const IniFile ini(fichier);
     // A counter that is not an integer counts no game; no sheet holds more
     // games than a loaded one can.
     const qint32 parties = std::min(lisEntier(compteur).value_or(0), partiesMax);

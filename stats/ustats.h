@@ -9,10 +9,15 @@
 #include <QStringList>
 #include <array>
 
+class IniFile;
+
 // totaux[k] is the text of total box Score<k> (k = 1..7); compteur the game
 // counter box (not an integer: 0 games). Sets every statistics field and Total
 // of the seven slots, and Nombre from the sheet.
 void ChargeStats(EtatFeuille& etat, const QString& fichier, const std::array<QString, 8>& totaux,
+                 const QString& compteur);
+// The same over a sheet already opened.
+void ChargeStats(EtatFeuille& etat, const IniFile& feuille, const std::array<QString, 8>& totaux,
                  const QString& compteur);
 
 // The statistics window's table: rows 0 to 18, each with Nombre + Morts + 1

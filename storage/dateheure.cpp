@@ -37,6 +37,20 @@ QDateTime lisDateHeure(const QString& texte, const QDateTime& defaut) {
     return defaut;
 }
 
+QString texteDateHeureStocke(const QString& valeur) {
+    const QString t = valeur.trimmed();
+    if (t.size() == 10 || t.size() == 19) {
+        const QDate d = QDate::fromString(t.left(10), formatDate());
+        QTime h(0, 0);
+        if (t.size() == 19)
+            h = t[10] == u' ' ? QTime::fromString(t.mid(11), QStringLiteral("HH:mm:ss")) : QTime();
+        if (d.isValid() && h.isValid())
+            return h == QTime(0, 0) ? d.toString(formatDate())
+                                    : d.toString(formatDate()) + u' ' + h.toString(u"HH:mm:ss");
+    }
+    return dateHeureOrigine().date().toString(formatDate());
+}
+
 QDateTime dateHeureOrigine() {
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
 }

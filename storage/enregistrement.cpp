@@ -6,6 +6,7 @@
 #include "storage/inifile.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 namespace {
 
@@ -85,34 +86,49 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
     return enregistrePartie(etat, partie, IniFile::Ecrivain());
 }
 
-ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
-                                        const IniFile::Ecrivain& ecrivain) {
+namespace {
+
+// Why a game cannot be recorded at all, before anything changes.
+std::optional<QString> refus(const PartieAEnregistrer& partie) {
     const std::optional<qint32> numero = lisEntier(partie.numero);
     if (!numero || *numero < 1)
-        return echec(QCoreApplication::translate(
-                         "Enregistrement", "Le numéro de partie « %1 » n'est pas un nombre entier "
+        return QCoreApplication::translate("Enregistrement",
+                                           "Le numéro de partie « %1 » n'est pas un nombre entier "
                                            "positif : la partie n'a pas été enregistrée.")
-                         .arg(partie.numero));
+            .arg(partie.numero);
     const TUnScore& r = partie.roles;
     if (!slotValide(r.Preneur, true) || !slotValide(r.Appele, false) ||
         !slotValide(r.Mort1, false) || !slotValide(r.Mort2, false))
-        return echec(rsVousNAvezPas3());
+        return rsVousNAvezPas3();
     if (partie.saisie.contrat == AucunContrat)
-        return echec(rsVousNAvezPas());
+        return rsVousNAvezPas();
+    return std::nullopt;
+}
 
-    const EtatFeuille avant = etat;
-    RegleScore(etat, r, partie.leScore);
+} // namespace
 
+ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
+                                        const IniFile::Ecrivain& ecrivain) {
+    if (const auto r = refus(partie))
+        return echec(*r);
     if (etat.NewSave.isEmpty())
         etat.NewSave = fichierTravail();
     IniFile ini(etat.NewSave);
     if (ecrivain)
         ini.remplaceEcrivain(ecrivain);
-    if (!ini.erreur().isEmpty()) {
-        for (int k = 1; k <= NbSlots; ++k)
-            etat.Joueur[size_t(k)].Total = avant.Joueur[size_t(k)].Total;
+    return enregistrePartie(etat, partie, ini);
+}
+
+ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
+                                        IniFile& ini) {
+    if (const auto refuse = refus(partie))
+        return echec(*refuse);
+    if (!ini.erreur().isEmpty())
         return echec(ini.erreur());
-    }
+    const qint32 numero = *lisEntier(partie.numero);
+    const TUnScore& r = partie.roles;
+    const EtatFeuille avant = etat;
+    RegleScore(etat, r, partie.leScore);
 
     const QString general = QStringLiteral("general");
     if (!ini.sectionExiste(general)) {
@@ -121,9 +137,9 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
         ini.ecritEntier(general, QStringLiteral("morts"), etat.Morts);
         ini.ecritEntier(general, QStringLiteral("nombre"), etat.Nombre);
     }
-    ini.ecritEntier(general, QStringLiteral("parties"), *numero);
+    ini.ecritEntier(general, QStringLiteral("parties"), numero);
 
-    const QString s = cle("Partie_", *numero);
+    const QString s = cle("Partie_", numero);
     const SaisieScore& e = partie.saisie;
     ini.ecritDateHeure(s, QStringLiteral("datetime"), partie.quand);
     ini.ecritTexte(s, QStringLiteral("preneur"), etat.Joueur[r.Preneur].Noms);

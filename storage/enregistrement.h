@@ -38,6 +38,12 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
 ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
                                         const IniFile::Ecrivain& ecrivain);
 
+// The same into a sheet already opened (its path is the sheet's; etat.NewSave
+// is not looked at). On failure the totals are restored; ini may hold the
+// unwritten keys.
+ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
+                                        IniFile& ini);
+
 // The comment as stored: a backslash doubled, each line break (CR LF, LF or CR)
 // written as the two characters \n, so the comment stays on one line.
 QString commentaireStocke(const QString& commentaire);

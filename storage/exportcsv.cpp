@@ -46,8 +46,8 @@ QByteArray texteDe(const IniFile& ini) {
             return entreGuillemets(ini.litTexte(s, QLatin1String(nom), QString()));
         };
         QStringList ligne;
-        ligne << entreGuillemets(texteDateHeure(
-                     ini.litDateHeure(s, QStringLiteral("datetime"), dateHeureOrigine())))
+        ligne << entreGuillemets(
+                     texteDateHeureStocke(ini.litTexte(s, QStringLiteral("datetime"), QString())))
               << mot("preneur") << entier("attaque") << entier("defense") << mot("contrat")
               << entier("nbbouts") << mot("petitaubout") << mot("poignee") << mot("chelem");
         for (int k = 1; k <= 7; ++k)

@@ -36,6 +36,8 @@ private slots:
     void marqueDOrdreGardee();
     void dateHeureFormes_data();
     void dateHeureFormes();
+    void dateHeureIlisible_data();
+    void dateHeureIlisible();
     void echecDEcritureLaisseLeFichier();
     void fichierIlisibleNonEcrase();
     void fichierAbsentCreeAuPremierEnregistrement();
@@ -280,6 +282,24 @@ void TestIniFile::dateHeureFormes() {
     QFETCH(QString, texte);
     QCOMPARE(texteDateHeure(quand), texte);
     QCOMPARE(lisDateHeure(texte, {}), quand);
+    QCOMPARE(texteDateHeureStocke(texte), texte);
+}
+
+void TestIniFile::dateHeureIlisible_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("vide") << "";
+    QTest::newRow("autre ordre") << "2021-03-05 21:07:45";
+    QTest::newRow("séparateur") << "05/03/2021T21:07:45";
+    QTest::newRow("31 février") << "31/02/2021";
+    QTest::newRow("heure 24") << "05/03/2021 24:00:00";
+    QTest::newRow("secondes manquantes") << "05/03/2021 21:07";
+}
+
+void TestIniFile::dateHeureIlisible() {
+    QFETCH(QString, texte);
+    const QDateTime defaut(QDate(2000, 1, 1), QTime(1, 2, 3));
+    QCOMPARE(lisDateHeure(texte, defaut), defaut);
+    QCOMPARE(texteDateHeureStocke(texte), QStringLiteral("30/12/1899"));
 }
 
 void TestIniFile::echecDEcritureLaisseLeFichier() {

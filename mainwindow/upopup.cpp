@@ -24,7 +24,7 @@ QFont policeNote() {
 TPostIt::TPostIt(QWidget* parent)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("PostIt"));
-    setWindowTitle(QStringLiteral("Quorvel"));
+    setWindowTitle(tr("Quorvel"));
     // Shown without taking the focus, and every click goes through to the
     // window underneath: the note must never steal the input.
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -1,323 +1,727 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
-  <context>
+<context>
+    <name>Enregistrement</name>
+    <message>
+        <source>Le numéro de partie « %1 » n&apos;est pas un nombre entier positif : la partie n&apos;a pas été enregistrée.</source>
+        <translation>The game number “%1” is not a positive whole number: the game has not been recorded.</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Le fichier « %1 » annonce %2 parties, plus que les %3 qu&apos;une feuille peut tenir : corrigez la clé « parties » de la section « general ».</source>
+        <translation>The file “%1” announces %2 games, more than the %3 a sheet can hold: correct the key “parties” of the section “general”.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire l&apos;export « %1 » : %2. Vérifiez le dossier, les droits d&apos;écriture et la place libre sur le disque.</source>
+        <translation>Cannot write the export “%1”: %2. Check the folder, the write permissions and the free disk space.</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le fichier « %1 » : %2. Vérifiez que vous avez le droit de le lire.</source>
+        <translation>Cannot read the file “%1”: %2. Check that you are allowed to read it.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier « %1 » : %2. Le fichier n&apos;a pas été modifié ; vérifiez le dossier, les droits d&apos;écriture et la place libre sur le disque.</source>
+        <translation>Cannot write the file “%1”: %2. The file has not been changed; check the folder, the write permissions and the free disk space.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier « %1 » : %2. Le prochain démarrage ne proposera pas ce fichier.</source>
+        <translation>Cannot write the file “%1”: %2. The next start will not offer this file.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Statistiques</source>
+        <translation>Statistics</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Graph Quorvel 3</source>
+        <translation>Quorvel 3 graph</translation>
+    </message>
+</context>
+<context>
+    <name>TFormDetailScore</name>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>TFormUnScore</name>
+    <message>
+        <source>Calculer un score</source>
+        <translation>Compute a score</translation>
+    </message>
+    <message>
+        <source>partie n°</source>
+        <translation>game no.</translation>
+    </message>
+    <message>
+        <source>Points </source>
+        <translation>Points </translation>
+    </message>
+    <message>
+        <source>comptés par</source>
+        <translation>counted by</translation>
+    </message>
+    <message>
+        <source>nombre de bouts</source>
+        <translation>oudlers</translation>
+    </message>
+    <message>
+        <source>contrat demandé</source>
+        <translation>contract bid</translation>
+    </message>
+    <message>
+        <source>primes</source>
+        <translation>bonuses</translation>
+    </message>
+    <message>
+        <source>le preneur</source>
+        <translation>the taker</translation>
+    </message>
+    <message>
+        <source>la défense</source>
+        <translation>the defence</translation>
+    </message>
+    <message>
+        <source>preneur</source>
+        <translation>taker</translation>
+    </message>
+    <message>
+        <source>défense</source>
+        <translation>defence</translation>
+    </message>
+    <message>
+        <source>prise</source>
+        <translation>prise</translation>
+    </message>
+    <message>
+        <source>garde</source>
+        <translation>garde</translation>
+    </message>
+    <message>
+        <source>garde sans le chien</source>
+        <translation>garde sans le chien</translation>
+    </message>
+    <message>
+        <source>garde contre le chien</source>
+        <translation>garde contre le chien</translation>
+    </message>
+    <message>
+        <source>petit au bout</source>
+        <translation>petit au bout</translation>
+    </message>
+    <message>
+        <source>poignée simple</source>
+        <translation>single poignée</translation>
+    </message>
+    <message>
+        <source>poignée double</source>
+        <translation>double poignée</translation>
+    </message>
+    <message>
+        <source>poignée triple</source>
+        <translation>triple poignée</translation>
+    </message>
+    <message>
+        <source>chelem annoncé</source>
+        <translation>chelem bid</translation>
+    </message>
+    <message>
+        <source>chelem réalisé</source>
+        <translation>chelem made</translation>
+    </message>
+    <message>
+        <source>voir le détail</source>
+        <translation>show details</translation>
+    </message>
+    <message>
+        <source>CALCULER</source>
+        <translation>COMPUTE</translation>
+    </message>
+    <message>
+        <source>le preneur marque :</source>
+        <translation>the taker scores:</translation>
+    </message>
+    <message>
+        <source>la défense marque : </source>
+        <translation>the defence scores: </translation>
+    </message>
+    <message>
+        <source>Ajoutez votre commentaire</source>
+        <translation>Add your comment</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>un roi</source>
+        <translation>a king</translation>
+    </message>
+    <message>
+        <source>le 21</source>
+        <translation>the 21</translation>
+    </message>
+    <message>
+        <source>l&apos;excuse</source>
+        <translation>the excuse</translation>
+    </message>
+    <message>
+        <source>le petit</source>
+        <translation>the petit</translation>
+    </message>
+    <message>
+        <source>une dame</source>
+        <translation>a queen</translation>
+    </message>
+    <message>
+        <source>un cavalier</source>
+        <translation>a knight</translation>
+    </message>
+    <message>
+        <source>un valet</source>
+        <translation>a jack</translation>
+    </message>
+    <message>
+        <source>une autre carte</source>
+        <translation>another card</translation>
+    </message>
+    <message>
+        <source>une carte basse</source>
+        <translation>a low card</translation>
+    </message>
+    <message>
+        <source>rien</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>fichiers Quorvel (*.qvl)</source>
+        <translation>Quorvel files (*.qvl)</translation>
+    </message>
+    <message>
+        <source>fichiers texte (*.txt)</source>
+        <translation>text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>tous (*)</source>
+        <translation>all (*)</translation>
+    </message>
+    <message>
+        <source>Quorvel 2</source>
+        <translation>Quorvel 2</translation>
+    </message>
+    <message>
+        <source>Joueur</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>morts</source>
+        <translation>out</translation>
+    </message>
+    <message>
+        <source>parties jouées</source>
+        <translation>games played</translation>
+    </message>
+    <message>
+        <source>Ajouter un score</source>
+        <translation>Add a score</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Stats</translation>
+    </message>
+    <message>
+        <source>Graphs</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>Aide memoire</source>
+        <translation>Counting aid</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Resultat</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>remise a zero</source>
+        <translation>reset</translation>
+    </message>
+    <message>
+        <source>Aide</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Quorvel : Pour une nouvelle partie, cliquez sur &quot;ANNULER&quot;</source>
+        <translation>Quorvel: for a new sheet, click &quot;CANCEL&quot;</translation>
+    </message>
+    <message>
+        <source>Une nouvelle feuille commence.</source>
+        <translation>A new sheet begins.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » n&apos;est pas une feuille de marque Quorvel : il n&apos;a pas de section « general ». Il n&apos;a pas été modifié.
+Une nouvelle feuille commence ; au prochain démarrage, choisissez un fichier .qvl enregistré par Quorvel.</source>
+        <translation>The file “%1” is not a Quorvel score sheet: it has no “general” section. It has not been changed.
+A new sheet begins; at the next start, choose a .qvl file saved by Quorvel.</translation>
+    </message>
+    <message>
+        <source>Le fichier de travail « %1 » contenait les parties d&apos;une feuille qui n&apos;a pas été enregistrée. Elles sont conservées dans « %2 » : vous pourrez ouvrir ce fichier au prochain démarrage.</source>
+        <translation>The working file “%1” held the games of a sheet that was never saved. They are kept in “%2”: you can open that file at the next start.</translation>
+    </message>
+    <message>
+        <source>Les parties enregistrées s&apos;ajouteraient à celles de « %1 » : déplacez ce fichier hors du dossier de travail avant d&apos;ajouter un score.</source>
+        <translation>Recorded games would be added to those of “%1”: move that file out of the working folder before adding a score.</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez pas choisi de nom de fichier : la partie de cette feuille sera perdue.
+Fermer quand même ?</source>
+        <translation>You have not chosen a file name: the game on this sheet will be lost.
+Close anyway?</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez pas choisi de nom de fichier : les %1 parties de cette feuille seront perdues.
+Fermer quand même ?</source>
+        <translation>You have not chosen a file name: the %1 games on this sheet will be lost.
+Close anyway?</translation>
+    </message>
+    <message>
+        <source>La feuille n&apos;a pas été enregistrée : %1
+Les parties restent dans « %2 ». Fermez à nouveau et choisissez un autre nom ou un autre dossier.</source>
+        <translation>The sheet has not been saved: %1
+The games stay in “%2”. Close again and choose another name or another folder.</translation>
+    </message>
+    <message>
+        <source>La page d&apos;aide est introuvable : ni « %1 » ni « %2 » n&apos;existe.
+Copiez le dossier « html » livré avec Quorvel dans le dossier de travail, ou réinstallez Quorvel.</source>
+        <translation>The help page cannot be found: neither “%1” nor “%2” exists.
+Copy the “html” folder that comes with Quorvel into the working folder, or reinstall Quorvel.</translation>
+    </message>
+    <message>
+        <source>Le navigateur n&apos;a pas pu ouvrir la page d&apos;aide « %1 ». Ouvrez ce fichier avec votre navigateur.</source>
+        <translation>The browser could not open the help page “%1”. Open this file with your browser.</translation>
+    </message>
+    <message>
+        <source>Quorvel 2, la feuille de marque du Tarot, par l&apos;équipe de Quorvel</source>
+        <translation>Quorvel 2, the Tarot score sheet, by the Quorvel team</translation>
+    </message>
+    <message>
+        <source>Prises : </source>
+        <translation>Prises: </translation>
+    </message>
+    <message>
+        <source>Nb de gardes : </source>
+        <translation>Gardes: </translation>
+    </message>
+    <message>
+        <source>Nb de gardes sans le chien : </source>
+        <translation>Gardes sans le chien: </translation>
+    </message>
+    <message>
+        <source>Nombre de gardes contre le chien : </source>
+        <translation>Gardes contre le chien: </translation>
+    </message>
+    <message>
+        <source>Gagnées : </source>
+        <translation>Won: </translation>
+    </message>
+    <message>
+        <source>Perdues : </source>
+        <translation>Lost: </translation>
+    </message>
+    <message>
+        <source>% d&apos;audace : </source>
+        <translation>% boldness: </translation>
+    </message>
+    <message>
+        <source>% de réussite : </source>
+        <translation>% success: </translation>
+    </message>
+</context>
+<context>
+    <name>TPostIt</name>
+    <message>
+        <source>Quorvel</source>
+        <translation>Quorvel</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectNom</name>
+    <message>
+        <source>Sélectionnez son nom</source>
+        <translation>Select the name</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>cyclefeuille</name>
+    <message>
+        <source>Impossible de renommer « %1 » en « %2 » : %3.</source>
+        <translation>Cannot rename “%1” to “%2”: %3.</translation>
+    </message>
+    <message>
+        <source>Aucun nom « recuperation-N.qvl » n&apos;est libre dans le dossier « %1 ».</source>
+        <translation>No name “recuperation-N.qvl” is free in the folder “%1”.</translation>
+    </message>
+    <message>
+        <source>« %1 » est le fichier de travail lui-même.</source>
+        <translation>“%1” is the working file itself.</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer l&apos;ancienne copie « %1 » : %2.</source>
+        <translation>Cannot delete the old copy “%1”: %2.</translation>
+    </message>
+</context>
+<context>
     <name>uresstrings</name>
     <message>
-      <source>erreur</source>
-      <translation>error</translation>
+        <source>erreur</source>
+        <translation>error</translation>
     </message>
     <message>
-      <source>fermer</source>
-      <translation>close</translation>
+        <source>fermer</source>
+        <translation>close</translation>
     </message>
     <message>
-      <source>= 1 point.</source>
-      <translation>= 1 point.</translation>
+        <source>= 1 point.</source>
+        <translation>= 1 point.</translation>
     </message>
     <message>
-      <source>= %s points.</source>
-      <translation>= %s points.</translation>
+        <source>= %s points.</source>
+        <translation>= %s points.</translation>
     </message>
     <message>
-      <source>vous n'avez pas choisi le contrat</source>
-      <translation>you have not chosen the contract</translation>
+        <source>vous n&apos;avez pas choisi le contrat</source>
+        <translation>you have not chosen the contract</translation>
     </message>
     <message>
-      <source>Le preneur avait %s bouts. Il devait donc faire </source>
-      <translation>The taker had %s oudlers. So he needed </translation>
+        <source>Le preneur avait %s bouts. Il devait donc faire </source>
+        <translation>The taker had %s oudlers. So he needed </translation>
     </message>
     <message>
-      <source>56 points.</source>
-      <translation>56 points.</translation>
+        <source>56 points.</source>
+        <translation>56 points.</translation>
     </message>
     <message>
-      <source>51 points.</source>
-      <translation>51 points.</translation>
+        <source>51 points.</source>
+        <translation>51 points.</translation>
     </message>
     <message>
-      <source>41 points.</source>
-      <translation>41 points.</translation>
+        <source>41 points.</source>
+        <translation>41 points.</translation>
     </message>
     <message>
-      <source>36 points.</source>
-      <translation>36 points.</translation>
+        <source>36 points.</source>
+        <translation>36 points.</translation>
     </message>
     <message>
-      <source>En fait, il fait %s points.</source>
-      <translation>In fact, he made %s points.</translation>
+        <source>En fait, il fait %s points.</source>
+        <translation>In fact, he made %s points.</translation>
     </message>
     <message>
-      <source>Il perd donc de %s points.</source>
-      <translation>So he lost by %s points.</translation>
+        <source>Il perd donc de %s points.</source>
+        <translation>So he lost by %s points.</translation>
     </message>
     <message>
-      <source>Il gagne donc de %s points.</source>
-      <translation>So he won by %s points.</translation>
+        <source>Il gagne donc de %s points.</source>
+        <translation>So he won by %s points.</translation>
     </message>
     <message>
-      <source>on y ajoute le forfait de 25 points</source>
-      <translation>add the flat 25 points</translation>
+        <source>on y ajoute le forfait de 25 points</source>
+        <translation>add the flat 25 points</translation>
     </message>
     <message>
-      <source>Le %spetit au bout%s compte pour le camp qui l'a mené au dernier pli.</source>
-      <translation>The %spetit au bout%s counts for the side that led it to the last trick.</translation>
+        <source>Le %spetit au bout%s compte pour le camp qui l&apos;a mené au dernier pli.</source>
+        <translation>The %spetit au bout%s counts for the side that led it to the last trick.</translation>
     </message>
     <message>
-      <source>Cela amène notre score à %s qu'il faut multiplier par le contrat.</source>
-      <translation>This brings our score to %s, to be multiplied by the contract.</translation>
+        <source>Cela amène notre score à %s qu&apos;il faut multiplier par le contrat.</source>
+        <translation>This brings our score to %s, to be multiplied by the contract.</translation>
     </message>
     <message>
-      <source>Pour une prise (petite ou pousse), une fois ce score.</source>
-      <translation>For a prise (petite or pousse), once this score.</translation>
+        <source>Pour une prise (petite ou pousse), une fois ce score.</source>
+        <translation>For a prise (petite or pousse), once this score.</translation>
     </message>
     <message>
-      <source>Pour une garde, DEUX fois ce score.</source>
-      <translation>For a garde, TWICE this score.</translation>
+        <source>Pour une garde, DEUX fois ce score.</source>
+        <translation>For a garde, TWICE this score.</translation>
     </message>
     <message>
-      <source>Pour une garde sans le chien, QUATRE fois ce score.</source>
-      <translation>For a garde sans le chien, FOUR times this score.</translation>
+        <source>Pour une garde sans le chien, QUATRE fois ce score.</source>
+        <translation>For a garde sans le chien, FOUR times this score.</translation>
     </message>
     <message>
-      <source>Pour une garde contre le chien, SIX fois ce score.</source>
-      <translation>For a garde contre le chien, SIX times this score.</translation>
+        <source>Pour une garde contre le chien, SIX fois ce score.</source>
+        <translation>For a garde contre le chien, SIX times this score.</translation>
     </message>
     <message>
-      <source>Ce qui amène à un total de %s points</source>
-      <translation>Which gives a total of %s points</translation>
+        <source>Ce qui amène à un total de %s points</source>
+        <translation>Which gives a total of %s points</translation>
     </message>
     <message>
-      <source>on ajoute 20 points pour la poignée</source>
-      <translation>add 20 points for the poignée</translation>
+        <source>on ajoute 20 points pour la poignée</source>
+        <translation>add 20 points for the poignée</translation>
     </message>
     <message>
-      <source>on ajoute 30 points pour la double poignée</source>
-      <translation>add 30 points for the double poignée</translation>
+        <source>on ajoute 30 points pour la double poignée</source>
+        <translation>add 30 points for the double poignée</translation>
     </message>
     <message>
-      <source>on ajoute 40 points pour la triple poignée</source>
-      <translation>add 40 points for the triple poignée</translation>
+        <source>on ajoute 40 points pour la triple poignée</source>
+        <translation>add 40 points for the triple poignée</translation>
     </message>
     <message>
-      <source>Sans oublier le chelem !</source>
-      <translation>Not forgetting the chelem!</translation>
+        <source>Sans oublier le chelem !</source>
+        <translation>Not forgetting the chelem!</translation>
     </message>
     <message>
-      <source>Le preneur paye %s à chacun des défenseurs.</source>
-      <translation>The taker pays %s to each defender.</translation>
+        <source>Le preneur paye %s à chacun des défenseurs.</source>
+        <translation>The taker pays %s to each defender.</translation>
     </message>
     <message>
-      <source>Chaque défenseur paye %s au preneur.</source>
-      <translation>Each defender pays %s to the taker.</translation>
+        <source>Chaque défenseur paye %s au preneur.</source>
+        <translation>Each defender pays %s to the taker.</translation>
     </message>
     <message>
-      <source>L'appelé prend 1/3 des bénéfices ou pertes du preneur à sa charge.</source>
-      <translation>The called partner takes on 1/3 of the taker's gains or losses.</translation>
+        <source>L&apos;appelé prend 1/3 des bénéfices ou pertes du preneur à sa charge.</source>
+        <translation>The called partner takes on 1/3 of the taker&apos;s gains or losses.</translation>
     </message>
     <message>
-      <source>Qui était le preneur ?</source>
-      <translation>Who was the taker?</translation>
+        <source>Qui était le preneur ?</source>
+        <translation>Who was the taker?</translation>
     </message>
     <message>
-      <source>Vous n'avez pas désigné le preneur.</source>
-      <translation>You have not named the taker.</translation>
+        <source>Vous n&apos;avez pas désigné le preneur.</source>
+        <translation>You have not named the taker.</translation>
     </message>
     <message>
-      <source>Qui tenait avec ?</source>
-      <translation>Who was the called partner?</translation>
+        <source>Qui tenait avec ?</source>
+        <translation>Who was the called partner?</translation>
     </message>
     <message>
-      <source>Vous n'avez pas désigné le joueur appelé.</source>
-      <translation>You have not named the called partner.</translation>
+        <source>Vous n&apos;avez pas désigné le joueur appelé.</source>
+        <translation>You have not named the called partner.</translation>
     </message>
     <message>
-      <source>Qui jouait le mort ?</source>
-      <translation>Who sat out this deal?</translation>
+        <source>Qui jouait le mort ?</source>
+        <translation>Who sat out this deal?</translation>
     </message>
     <message>
-      <source>Vous n'avez pas désigné celui qui ne jouait pas.</source>
-      <translation>You have not named the player who sat out.</translation>
+        <source>Vous n&apos;avez pas désigné celui qui ne jouait pas.</source>
+        <translation>You have not named the player who sat out.</translation>
     </message>
     <message>
-      <source>Second mort ?</source>
-      <translation>Second player sitting out?</translation>
+        <source>Second mort ?</source>
+        <translation>Second player sitting out?</translation>
     </message>
     <message>
-      <source>Vous n'avez pas désigné le second mort.</source>
-      <translation>You have not named the second player sitting out.</translation>
+        <source>Vous n&apos;avez pas désigné le second mort.</source>
+        <translation>You have not named the second player sitting out.</translation>
     </message>
     <message>
-      <source>Un joueur %smort%s ne peut être preneur ou appelé.</source>
-      <translation>A player who %ssat out%s cannot be the taker or the called partner.</translation>
+        <source>Un joueur %smort%s ne peut être preneur ou appelé.</source>
+        <translation>A player who %ssat out%s cannot be the taker or the called partner.</translation>
     </message>
     <message>
-      <source>à calculer</source>
-      <translation>to compute</translation>
+        <source>à calculer</source>
+        <translation>to compute</translation>
     </message>
     <message>
-      <source>Vous devez répondre à la question.</source>
-      <translation>You must answer the question.</translation>
+        <source>Vous devez répondre à la question.</source>
+        <translation>You must answer the question.</translation>
     </message>
     <message>
-      <source>prise</source>
-      <translation>prise</translation>
+        <source>prise</source>
+        <translation>prise</translation>
     </message>
     <message>
-      <source>garde</source>
-      <translation>garde</translation>
+        <source>garde</source>
+        <translation>garde</translation>
     </message>
     <message>
-      <source>garde sans le chien</source>
-      <translation>garde sans le chien</translation>
+        <source>garde sans le chien</source>
+        <translation>garde sans le chien</translation>
     </message>
     <message>
-      <source>garde contre le chien</source>
-      <translation>garde contre le chien</translation>
+        <source>garde contre le chien</source>
+        <translation>garde contre le chien</translation>
     </message>
     <message>
-      <source>Détail du score</source>
-      <translation>Score details</translation>
+        <source>Détail du score</source>
+        <translation>Score details</translation>
     </message>
     <message>
-      <source>contrat demandé</source>
-      <translation>contract bid</translation>
+        <source>contrat demandé</source>
+        <translation>contract bid</translation>
     </message>
     <message>
-      <source>primes</source>
-      <translation>bonuses</translation>
+        <source>primes</source>
+        <translation>bonuses</translation>
     </message>
     <message>
-      <source>preneur</source>
-      <translation>taker</translation>
+        <source>preneur</source>
+        <translation>taker</translation>
     </message>
     <message>
-      <source>défense</source>
-      <translation>defence</translation>
+        <source>défense</source>
+        <translation>defence</translation>
     </message>
     <message>
-      <source>petit au bout</source>
-      <translation>petit au bout</translation>
+        <source>petit au bout</source>
+        <translation>petit au bout</translation>
     </message>
     <message>
-      <source>poignée simple</source>
-      <translation>single poignée</translation>
+        <source>poignée simple</source>
+        <translation>single poignée</translation>
     </message>
     <message>
-      <source>poignée double</source>
-      <translation>double poignée</translation>
+        <source>poignée double</source>
+        <translation>double poignée</translation>
     </message>
     <message>
-      <source>poignée triple</source>
-      <translation>triple poignée</translation>
+        <source>poignée triple</source>
+        <translation>triple poignée</translation>
     </message>
     <message>
-      <source>par</source>
-      <translation>by</translation>
+        <source>par</source>
+        <translation>by</translation>
     </message>
     <message>
-      <source>perdu de</source>
-      <translation>lost by</translation>
+        <source>perdu de</source>
+        <translation>lost by</translation>
     </message>
     <message>
-      <source>gagné de</source>
-      <translation>won by</translation>
+        <source>gagné de</source>
+        <translation>won by</translation>
     </message>
     <message>
-      <source>Supprimer</source>
-      <translation>Cancel</translation>
+        <source>Supprimer</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-      <source>Attention</source>
-      <translation>Warning</translation>
+        <source>Attention</source>
+        <translation>Warning</translation>
     </message>
     <message>
-      <source>Récupérer</source>
-      <translation>Restore</translation>
+        <source>Récupérer</source>
+        <translation>Restore</translation>
     </message>
     <message>
-      <source>ATTENTION, partie annulée</source>
-      <translation>WARNING, game cancelled</translation>
+        <source>ATTENTION, partie annulée</source>
+        <translation>WARNING, game cancelled</translation>
     </message>
     <message>
-      <source>nom</source>
-      <translation>name</translation>
+        <source>nom</source>
+        <translation>name</translation>
     </message>
     <message>
-      <source>score</source>
-      <translation>score</translation>
+        <source>score</source>
+        <translation>score</translation>
     </message>
     <message>
-      <source>prises</source>
-      <translation>prises</translation>
+        <source>prises</source>
+        <translation>prises</translation>
     </message>
     <message>
-      <source>gardes</source>
-      <translation>gardes</translation>
+        <source>gardes</source>
+        <translation>gardes</translation>
     </message>
     <message>
-      <source>gardes sans</source>
-      <translation>gardes sans</translation>
+        <source>gardes sans</source>
+        <translation>gardes sans</translation>
     </message>
     <message>
-      <source>gardes contre</source>
-      <translation>gardes contre</translation>
+        <source>gardes contre</source>
+        <translation>gardes contre</translation>
     </message>
     <message>
-      <source>contrats gagnés</source>
-      <translation>contracts won</translation>
+        <source>contrats gagnés</source>
+        <translation>contracts won</translation>
     </message>
     <message>
-      <source>contrats perdus</source>
-      <translation>contracts lost</translation>
+        <source>contrats perdus</source>
+        <translation>contracts lost</translation>
     </message>
     <message>
-      <source>taux d'attaque</source>
-      <translation>taking rate</translation>
+        <source>taux d&apos;attaque</source>
+        <translation>taking rate</translation>
     </message>
     <message>
-      <source>taux de réussite</source>
-      <translation>success rate</translation>
+        <source>taux de réussite</source>
+        <translation>success rate</translation>
     </message>
     <message>
-      <source>chelems</source>
-      <translation>chelems</translation>
+        <source>chelems</source>
+        <translation>chelems</translation>
     </message>
     <message>
-      <source>poignées</source>
-      <translation>poignées</translation>
+        <source>poignées</source>
+        <translation>poignées</translation>
     </message>
     <message>
-      <source>gain moyen</source>
-      <translation>average win</translation>
+        <source>gain moyen</source>
+        <translation>average win</translation>
     </message>
     <message>
-      <source>ecart type sur gain</source>
-      <translation>deviation of wins</translation>
+        <source>ecart type sur gain</source>
+        <translation>deviation of wins</translation>
     </message>
     <message>
-      <source>perte moyenne</source>
-      <translation>average loss</translation>
+        <source>perte moyenne</source>
+        <translation>average loss</translation>
     </message>
     <message>
-      <source>ecart type sur perte</source>
-      <translation>deviation of losses</translation>
+        <source>ecart type sur perte</source>
+        <translation>deviation of losses</translation>
     </message>
     <message>
-      <source>moyenne globale</source>
-      <translation>overall average</translation>
+        <source>moyenne globale</source>
+        <translation>overall average</translation>
     </message>
     <message>
-      <source>ecart type global</source>
-      <translation>overall deviation</translation>
+        <source>ecart type global</source>
+        <translation>overall deviation</translation>
     </message>
     <message>
-      <source>Les points doivent être un nombre entier.</source>
-      <translation>The points must be a whole number.</translation>
+        <source>Les points doivent être un nombre entier.</source>
+        <translation>The points must be a whole number.</translation>
     </message>
     <message>
-      <source>Le score du preneur et celui de la défense doivent être des nombres entiers.</source>
-      <translation>The taker's score and the defence's score must be whole numbers.</translation>
+        <source>Le score du preneur et celui de la défense doivent être des nombres entiers.</source>
+        <translation>The taker&apos;s score and the defence&apos;s score must be whole numbers.</translation>
     </message>
-  </context>
+</context>
 </TS>

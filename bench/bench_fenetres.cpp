@@ -1,0 +1,90 @@
+// The cost of the windows on a sheet, by sheet size: the main window's list
+// filled by Charge, the statistics window filled as the "Stats" button does,
+// and the graph painted offscreen.
+
+#include "bench/feuilles.h"
+#include "graph/ugraph.h"
+#include "mainwindow/umainform.h"
+#include "mainwindow/upopup.h"
+#include "stats/uformstats.h"
+#include "stats/ustats.h"
+#include "tests/common/fausseinteraction.h"
+
+#include <QImage>
+#include <QTableWidget>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+void tailles(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+
+// A main window started on a new sheet (the open dialog cancelled).
+std::unique_ptr<TMainForm> fenetreVide(FausseInteraction& interaction) {
+    interaction.reponsesOuvrir.enqueue(std::nullopt);
+    return std::make_unique<TMainForm>(interaction);
+}
+
+// A main window started on the sheet, as the open dialog answered with it.
+std::unique_ptr<TMainForm> fenetreChargee(FausseInteraction& interaction, const QString& chemin) {
+    interaction.reponsesOuvrir.enqueue(chemin);
+    return std::make_unique<TMainForm>(interaction);
+}
+
+// Charge into a fresh main window: roster, list, counter, total boxes and the
+// statistics. Building and destroying the window are not timed.
+void ListeFenetre(benchmark::State& state) {
+    const QString chemin = feuilleDe(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        FausseInteraction interaction;
+        auto fenetre = fenetreVide(interaction);
+        state.ResumeTiming();
+        fenetre->Charge(chemin);
+        benchmark::DoNotOptimize(fenetre->nbLignesListe());
+        state.PauseTiming();
+        fenetre.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The "Stats" button with the statistics window open: the statistics
+// recomputed from the sheet, then the window's grid filled.
+void FenetreStats(benchmark::State& state) {
+    const QString chemin = feuilleDe(int(state.range(0)));
+    FausseInteraction interaction;
+    auto principale = fenetreChargee(interaction, chemin);
+    TForm2 stats(
+        principale->etat(), [&principale] { return principale->compteur(); }, principale.get());
+    for (auto _ : state) {
+        ChargeStats(principale->etat(), chemin, principale->textesTotaux(), principale->compteur());
+        stats.FormShow();
+        benchmark::DoNotOptimize(stats.StringGrid1->item(1, 1));
+    }
+}
+
+// The graph of the loaded sheet painted into an image of the paint box's size.
+void PeintureGraphe(benchmark::State& state) {
+    const QString chemin = feuilleDe(int(state.range(0)));
+    FausseInteraction interaction;
+    auto principale = fenetreChargee(interaction, chemin);
+    TPostIt postIt(principale.get());
+    TForm3 graphe(
+        principale->etat(), *principale->ListeParties,
+        [&principale] { return principale->compteur(); },
+        [&principale] { return principale->etat().NewSave; }, postIt, principale.get());
+    QImage image(graphe.PaintBox1->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        graphe.PaintBox1->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(ListeFenetre)->Apply(tailles);
+BENCHMARK(FenetreStats)->Apply(tailles);
+BENCHMARK(PeintureGraphe)->Apply(tailles);

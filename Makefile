@@ -3,7 +3,7 @@ BUILD ?= build
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 DEPS = qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
-       ninja-build cmake g++ fonts-dejavu-core xvfb
+       ninja-build cmake g++ fonts-dejavu-core xvfb desktop-file-utils appstream
 
 FUZZ_DEPS = clang libclang-rt-14-dev
 BENCH_DEPS = libbenchmark-dev
@@ -60,7 +60,10 @@ bench:
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-install: build
+# The two programs only, then the programs, help page, menu entry, icons and
+# AppStream data under PREFIX.
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target quorvel quorvel-cli
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:

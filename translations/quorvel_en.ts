@@ -148,11 +148,11 @@
     </message>
     <message>
         <source>le preneur marque :</source>
-        <translation>the taker scores:</translation>
+        <translation>taker scores:</translation>
     </message>
     <message>
         <source>la défense marque : </source>
-        <translation>the defence scores: </translation>
+        <translation>defence scores: </translation>
     </message>
     <message>
         <source>Ajoutez votre commentaire</source>

@@ -162,6 +162,14 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     Edit3 = edit("Edit3", rsCalculer(), {144, 224, 121, 31});
     label("Label9", tr("la défense marque : "), 24, 264);
     Edit4 = edit("Edit4", rsCalculer(), {144, 256, 121, 31});
+    // In bold the two captions run under the boxes at their right, which hide the colon.
+    for (const char* nom : {"Label8", "Label9"}) {
+        auto* l = findChild<QLabel*>(QLatin1String(nom));
+        QFont maigre = l->font();
+        maigre.setBold(false);
+        l->setFont(maigre);
+        l->adjustSize();
+    }
 
     Commentaire = new QPlainTextEdit(this);
     Commentaire->setObjectName(QStringLiteral("Commentaire"));

@@ -5,6 +5,7 @@
 # installed help page to the browser (a stub xdg-open that records its
 # argument). Exits non-zero on the first failure.
 #   scripts/essai-installation.sh [BUILD]     (default build folder: build)
+# ESSAI_CAPTURE=fichier.png keeps the screenshot of the virtual display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 racine=$PWD
@@ -96,7 +97,10 @@ fenetre=$(attend '^Quorvel 2$') || echec "la fenêtre principale n'apparaît pas
 taille=$(xwininfo -id "$fenetre" | awk '/Width:/{l=$2} /Height:/{h=$2} END{print l "x" h}')
 [ "$taille" = "879x646" ] || echec "fenêtre principale de $taille au lieu de 879x646"
 ok "fenêtre principale affichée, $taille"
-import -window root "$tmp/ecran.png" && ok "capture de l'écran prise"
+import -window root "$tmp/ecran.png" || echec "capture de l'écran impossible"
+if [ -n "${ESSAI_CAPTURE:-}" ]; then
+    cp "$tmp/ecran.png" "$ESSAI_CAPTURE" && ok "capture de l'écran : $ESSAI_CAPTURE"
+fi
 
 xdotool windowfocus --sync "$fenetre" key --clearmodifiers F1
 for _ in $(seq 50); do [ -s "$tmp/ouvert.txt" ] && break; sleep 0.2; done

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <cstdlib>
@@ -110,6 +111,9 @@ void TPostIt::placeGraphe(QPoint pointeur, int minX, const QWidget& fenetreGraph
 void TPostIt::montre() {
     show();
     raise();
+    // Appending lines leaves the text scrolled to its end; a report is read
+    // from its first line.
+    Memo1->verticalScrollBar()->setValue(Memo1->verticalScrollBar()->minimum());
 }
 
 void TPostIt::ferme() {

@@ -11,11 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include <memory>
 
@@ -204,6 +206,18 @@ private slots:
         const TPostIt& note = soiree_->PostIt;
         QVERIFY(note.lignes().size() >= 4);
         QCOMPARE(note.size(), QSize(3 * colonneNote_, 13 * int(note.lignes().size()) + 50));
+    }
+
+    // The note shows the report from its first line, the game's title.
+    void noteDepuisLeDebut() {
+        const TPostIt& note = soiree_->PostIt;
+        QVERIFY(note.lignes().value(0).startsWith(QStringLiteral("Détail du score 6")));
+        const QScrollBar* barre = note.Memo1->verticalScrollBar();
+        QVERIFY(barre->maximum() > 0); // the wrapped report is longer than the note
+        QCOMPARE(barre->value(), barre->minimum());
+        const QTextBlock premier = note.Memo1->document()->firstBlock();
+        QCOMPARE(note.Memo1->cursorForPosition(QPoint(4, 4)).block().blockNumber(),
+                 premier.blockNumber());
     }
 
     void capture_data() { lignesFenetres(); }

@@ -101,6 +101,9 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     QPalette gris = Edit2->palette();
     gris.setColor(QPalette::Base, gris.color(QPalette::Button));
     Edit2->setPalette(gris);
+    // A longer translation of the caption ends short of its box instead of under it.
+    if (auto* l7 = findChild<QLabel*>(QStringLiteral("Label7")); l7->x() + l7->width() > Edit2->x())
+        l7->move(std::max(4, Edit2->x() - 3 - l7->width()), l7->y());
     label("Label1", tr("Points "), 168, 16);
     Edit1 = edit("Edit1", QStringLiteral("0"), {208, 8, 49, 31});
     label("Label2", tr("comptés par"), 264, 16);

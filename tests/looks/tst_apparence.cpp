@@ -1,10 +1,12 @@
 // The seven windows on a five-player evening, offscreen, at the scale the
-// test is run with (QT_SCALE_FACTOR 1 and 2): each opens at its size, every
+// test is run with (QT_SCALE_FACTOR 1 and 2) and in the system's language
+// (French, English): each opens at its size, every
 // visible label, button, edit box and drop-down shows its whole text, every
 // named control lies inside its parent, and no two named controls overlap
 // unless they are stacked on purpose. A screenshot of each window is left in
 // the working folder.
 
+#include "core/langue.h"
 #include "soiree.h"
 
 #include <QComboBox>
@@ -126,6 +128,7 @@ class TestApparence final : public QObject {
     std::unique_ptr<Soiree> soiree_;
     int colonneNote_ = 0; // the list's column width when the note was opened
     QString echelle_;
+    QString langue_;
     QDir sortie_; // the test's working folder, where the screenshots stay
 
     QWidget* fenetre(const QString& nom) {
@@ -157,6 +160,8 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(QUORVEL_SOURCE_DIR "/tests/looks/soiree.qvl"), feuille));
         QFile::setPermissions(feuille, QFile::ReadOwner | QFile::WriteOwner);
         echelle_ = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+        // The windows in the system's language, as the program shows them.
+        langue_ = installeTraductions(*QCoreApplication::instance(), {});
 
         soiree_ = std::make_unique<Soiree>(feuille);
         Soiree& s = *soiree_;
@@ -211,7 +216,7 @@ private slots:
     // The note shows the report from its first line, the game's title.
     void noteDepuisLeDebut() {
         const TPostIt& note = soiree_->PostIt;
-        QVERIFY(note.lignes().value(0).startsWith(QStringLiteral("Détail du score 6")));
+        QVERIFY(note.lignes().value(0).contains(QStringLiteral(" 6 ")));
         const QScrollBar* barre = note.Memo1->verticalScrollBar();
         QVERIFY(barre->maximum() > 0); // the wrapped report is longer than the note
         QCOMPARE(barre->value(), barre->minimum());
@@ -227,7 +232,8 @@ private slots:
         const QPixmap image = w->grab();
         QCOMPARE(image.deviceIndependentSize().toSize(), w->size());
         QCOMPARE(image.size(), w->size() * image.devicePixelRatio());
-        const QString fichier = QStringLiteral("apparence-%1-x%2.png").arg(nom, echelle_);
+        const QString fichier =
+            QStringLiteral("apparence-%1-%2-x%3.png").arg(nom, langue_, echelle_);
         QVERIFY(image.save(sortie_.absoluteFilePath(fichier)));
     }
 

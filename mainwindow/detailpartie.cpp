@@ -16,8 +16,8 @@ QString motDuContrat(const QString& contrat) {
     return contrat;
 }
 
-qint64 margePartie(qint32 defense, const QString& contrat, const QString& poignee,
-                   const QString& petitAuBout) {
+qint64 margePartie(qint32 defense, QStringView contrat, QStringView poignee,
+                   QStringView petitAuBout) {
     const qint64 s = defense > 0 ? 1 : -1;
     qint64 m = defense;
     if (!poignee.isEmpty()) {

@@ -19,5 +19,5 @@ QString motDuContrat(const QString& contrat);
 // The margin of a stored game, from the defence figure: the points the taker
 // missed the contract by (> 0) or made it with to spare (<= 0, as -M). 64 bits,
 // so no stored figure can overflow it.
-qint64 margePartie(qint32 defense, const QString& contrat, const QString& poignee,
-                   const QString& petitAuBout);
+qint64 margePartie(qint32 defense, QStringView contrat, QStringView poignee,
+                   QStringView petitAuBout);

@@ -12,6 +12,8 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <deque>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -36,13 +38,6 @@ char16_t minusculeAscii(char16_t c) {
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
 }
 
-QString cleAscii(QStringView nom) {
-    QString r(nom.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < nom.size(); ++i)
-        r[i] = QChar(minusculeAscii(nom[i].unicode()));
-    return r;
-}
-
 bool egalAscii(QStringView a, QStringView b) {
     if (a.size() != b.size())
         return false;
@@ -65,17 +60,80 @@ bool contientSautDeLigne(const QString& texte) {
     return texte.contains(u'\r') || texte.contains(u'\n');
 }
 
+// A section name compared and hashed without ASCII case, viewed in place.
+struct NomAscii {
+    QStringView nom;
+};
+
+bool operator==(NomAscii a, NomAscii b) {
+    return egalAscii(a.nom, b.nom);
+}
+
+size_t qHash(NomAscii n, size_t graine) {
+    // FNV-1a over the ASCII-lowered characters.
+    quint64 h = 14695981039346656037ULL ^ quint64(graine);
+    for (QChar c : n.nom) {
+        h ^= minusculeAscii(c.unicode());
+        h *= 1099511628211ULL;
+    }
+    return size_t(h);
+}
+
+// The value as read: quotes around it stripped.
+QStringView sansGuillemets(QStringView v) {
+    if (v.size() >= 2 && v.front() == v.back() && (v.front() == u'"' || v.front() == u'\''))
+        return v.mid(1, v.size() - 2);
+    return v;
+}
+
+// The common stored integers (sign, at most nine digits) read in place; any
+// other text goes to the general reader.
+std::optional<qint32> entierStocke(QStringView t) {
+    qsizetype i = 0;
+    bool negatif = false;
+    if (!t.isEmpty() && (t.front() == u'-' || t.front() == u'+')) {
+        negatif = t.front() == u'-';
+        i = 1;
+    }
+    const qsizetype chiffres = t.size() - i;
+    if (chiffres >= 1 && chiffres <= 9) {
+        qint32 v = 0;
+        for (; i < t.size(); ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < u'0' || c > u'9')
+                return lisEntierStocke(t);
+            v = v * 10 + qint32(c - u'0');
+        }
+        return negatif ? -v : v;
+    }
+    return lisEntierStocke(t);
+}
+
 } // namespace
 
+// The decoded file is kept whole; lines, keys, values and section names are
+// views into it, so a parse makes no string per line. A value written later,
+// or a line too long for the compact form, is held in its own strings.
 struct IniFile::Contenu {
     struct Ligne {
+        qsizetype cle = 0;    // start of the key in texte (of the text, for a comment)
+        qsizetype valeur = 0; // start of the value in texte
+        qint32 longCle = 0;
+        qint32 longValeur = 0;
+        qint32 propre = -1; // index in propres when key and value are held apart
         bool commentaire = false;
-        QString cle;    // empty for a comment or a key-less line
+    };
+    struct Propre {
+        QString cle;
         QString valeur; // the comment's whole text for a comment
     };
     struct Section {
-        QString nom;
-        std::vector<Ligne> lignes;
+        qsizetype nom = 0; // start of the name in texte
+        qint32 longNom = 0;
+        qint32 nomPropre = -1;  // index in nomsPropres for a section written later
+        qsizetype premiere = 0; // the section's lines as parsed: lignes[premiere, +nombre)
+        qsizetype nombre = 0;
+        std::vector<Ligne> ajoutees; // keys written after the parse, in order
     };
 
     QString chemin;
@@ -83,77 +141,153 @@ struct IniFile::Contenu {
     QString erreur;
     std::optional<QStringConverter::Encoding> bom; // the file began with this mark
     QStringList preambule;                         // comments before the first section
+    QString texte;                                 // the decoded file, unchanged after the parse
+    std::vector<Ligne> lignes;
+    std::vector<Propre> propres;
+    std::deque<QString> nomsPropres; // stable, since the index views them
     std::vector<Section> sections;
-    QHash<QString, qsizetype> index; // ASCII-lowered name -> first section of that name
+    QHash<NomAscii, qsizetype> index; // name -> first section of that name
     Ecrivain ecrivain;
 
-    void analyse(const QString& texte);
-    const Section* section(const QString& nom) const {
-        const auto it = index.constFind(cleAscii(nom));
-        return it == index.constEnd() ? nullptr : &sections[size_t(*it)];
+    void analyse();
+    QStringView vueTexte(qsizetype debut, qint32 longueur) const {
+        return QStringView(texte).mid(debut, longueur);
     }
-    Section& sectionPourEcrire(const QString& nom) {
-        const QString cle = cleAscii(nom);
-        const auto it = index.constFind(cle);
-        if (it != index.constEnd())
-            return sections[size_t(*it)];
-        index.insert(cle, qsizetype(sections.size()));
-        sections.push_back(Section{nom, {}});
+    QStringView cle(const Ligne& l) const {
+        return l.propre >= 0 ? QStringView(propres[size_t(l.propre)].cle)
+                             : vueTexte(l.cle, l.longCle);
+    }
+    QStringView valeur(const Ligne& l) const {
+        return l.propre >= 0 ? QStringView(propres[size_t(l.propre)].valeur)
+                             : vueTexte(l.valeur, l.longValeur);
+    }
+    QStringView nom(const Section& s) const {
+        return s.nomPropre >= 0 ? QStringView(nomsPropres[size_t(s.nomPropre)])
+                                : vueTexte(s.nom, s.longNom);
+    }
+    // A line of views, or of its own strings when a part is too long for them.
+    Ligne nouvelleLigne(qsizetype debutCle, qsizetype longCle, qsizetype debutValeur,
+                        qsizetype longValeur, bool commentaire) {
+        constexpr qsizetype limite = std::numeric_limits<qint32>::max();
+        Ligne l;
+        l.commentaire = commentaire;
+        if (longCle > limite || longValeur > limite) {
+            l.propre = qint32(propres.size());
+            propres.push_back(Propre{QStringView(texte).mid(debutCle, longCle).toString(),
+                                     QStringView(texte).mid(debutValeur, longValeur).toString()});
+            return l;
+        }
+        l.cle = debutCle;
+        l.longCle = qint32(longCle);
+        l.valeur = debutValeur;
+        l.longValeur = qint32(longValeur);
+        return l;
+    }
+    qsizetype indexSection(QStringView n) const {
+        const auto it = index.constFind(NomAscii{n});
+        return it == index.constEnd() ? -1 : *it;
+    }
+    Section& sectionPourEcrire(const QString& n) {
+        const qsizetype i = indexSection(n);
+        if (i >= 0)
+            return sections[size_t(i)];
+        nomsPropres.push_back(n);
+        Section s;
+        s.nomPropre = qint32(nomsPropres.size() - 1);
+        s.premiere = qsizetype(lignes.size());
+        index.insert(NomAscii{nomsPropres.back()}, qsizetype(sections.size()));
+        sections.push_back(std::move(s));
         return sections.back();
     }
-    const Ligne* ligne(const QString& nomSection, const QString& cle) const {
-        const Section* s = section(nomSection);
-        if (!s)
-            return nullptr;
-        for (const Ligne& l : s->lignes)
-            if (!l.commentaire && egalAscii(l.cle, cle))
+    template <typename F> const Ligne* trouve(const Section& s, F&& accepte) const {
+        for (qsizetype i = s.premiere; i < s.premiere + s.nombre; ++i)
+            if (accepte(lignes[size_t(i)]))
+                return &lignes[size_t(i)];
+        for (const Ligne& l : s.ajoutees)
+            if (accepte(l))
                 return &l;
         return nullptr;
     }
+    const Ligne* ligne(qsizetype iSection, QStringView c) const {
+        if (iSection < 0)
+            return nullptr;
+        return trouve(sections[size_t(iSection)],
+                      [&](const Ligne& l) { return !l.commentaire && egalAscii(cle(l), c); });
+    }
 };
 
-void IniFile::Contenu::analyse(const QString& texte) {
-    Section* courante = nullptr;
-    const QStringView tout(texte);
+void IniFile::Contenu::analyse() {
+    qsizetype courante = -1;
+    const char16_t* const t = reinterpret_cast<const char16_t*>(texte.constData());
+    const qsizetype n = texte.size();
+    const auto finDeSection = [&] {
+        if (courante >= 0)
+            sections[size_t(courante)].nombre =
+                qsizetype(lignes.size()) - sections[size_t(courante)].premiere;
+    };
     qsizetype debut = 0;
-    const qsizetype n = tout.size();
     while (debut <= n) {
         // A line ends at CR LF, LF or a lone CR.
         qsizetype fin = debut;
-        while (fin < n && tout[fin] != u'\n' && tout[fin] != u'\r')
+        while (fin < n && t[fin] != u'\n' && t[fin] != u'\r')
             ++fin;
-        const QStringView ligne = sansBlancs(tout.mid(debut, fin - debut));
-        if (fin < n && tout[fin] == u'\r' && fin + 1 < n && tout[fin + 1] == u'\n')
+        // Blanks and control characters stripped at both ends.
+        qsizetype a = debut;
+        qsizetype b = fin;
+        while (a < b && t[a] <= 0x20)
+            ++a;
+        while (b > a && t[b - 1] <= 0x20)
+            --b;
+        if (fin < n && t[fin] == u'\r' && fin + 1 < n && t[fin + 1] == u'\n')
             ++fin;
         debut = fin + 1;
-        if (ligne.isEmpty())
+        if (a == b)
             continue;
-        if (ligne.front() == u';') {
-            if (courante)
-                courante->lignes.push_back(Ligne{true, {}, ligne.toString()});
+        if (t[a] == u';') {
+            if (courante >= 0)
+                lignes.push_back(nouvelleLigne(a, 0, a, b - a, true));
             else
-                preambule << ligne.toString();
+                preambule << QStringView(texte).mid(a, b - a).toString();
             continue;
         }
-        if (ligne.front() == u'[' && ligne.back() == u']') {
-            const QString nom = sansBlancs(ligne.mid(1, ligne.size() - 2)).toString();
-            const QString cle = cleAscii(nom);
+        if (t[a] == u'[' && t[b - 1] == u']' && b - a >= 2) {
+            finDeSection();
+            const QStringView nomLu = sansBlancs(QStringView(texte).mid(a + 1, b - a - 2));
+            Section s;
+            s.premiere = qsizetype(lignes.size());
+            if (nomLu.size() > std::numeric_limits<qint32>::max()) {
+                nomsPropres.push_back(nomLu.toString());
+                s.nomPropre = qint32(nomsPropres.size() - 1);
+            } else {
+                s.nom = nomLu.data() - QStringView(texte).data();
+                s.longNom = qint32(nomLu.size());
+            }
+            courante = qsizetype(sections.size());
+            sections.push_back(std::move(s));
             // A repeated section stays in the file; readers and writers use the first.
-            if (!index.contains(cle))
-                index.insert(cle, qsizetype(sections.size()));
-            sections.push_back(Section{nom, {}});
-            courante = &sections.back();
+            const NomAscii cleIndex{nom(sections.back())};
+            if (!index.contains(cleIndex))
+                index.insert(cleIndex, courante);
             continue;
         }
-        if (!courante)
+        if (courante < 0)
             continue; // not a comment, before the first section: dropped
-        const qsizetype egal = ligne.indexOf(u'=');
-        if (egal < 0)
-            courante->lignes.push_back(Ligne{false, {}, ligne.toString()});
-        else
-            courante->lignes.push_back(Ligne{false, sansBlancs(ligne.left(egal)).toString(),
-                                             sansBlancs(ligne.mid(egal + 1)).toString()});
+        qsizetype egal = a;
+        while (egal < b && t[egal] != u'=')
+            ++egal;
+        if (egal == b) {
+            lignes.push_back(nouvelleLigne(a, 0, a, b - a, false));
+            continue;
+        }
+        qsizetype finCle = egal;
+        while (finCle > a && t[finCle - 1] <= 0x20)
+            --finCle;
+        qsizetype debutValeur = egal + 1;
+        while (debutValeur < b && t[debutValeur] <= 0x20)
+            ++debutValeur;
+        lignes.push_back(nouvelleLigne(a, finCle - a, debutValeur, b - debutValeur, false));
     }
+    finDeSection();
 }
 
 IniFile::IniFile(const QString& chemin) : d(std::make_unique<Contenu>()) {
@@ -185,8 +319,8 @@ IniFile::IniFile(const QString& chemin) : d(std::make_unique<Contenu>()) {
         encodage = *marque;
     }
     QStringDecoder decodeur(encodage); // drops the mark itself
-    const QString texte = decodeur(octets);
-    d->analyse(texte);
+    d->texte = decodeur(octets);
+    d->analyse();
 }
 
 IniFile::~IniFile() = default;
@@ -203,40 +337,59 @@ QString IniFile::erreur() const {
     return d->erreur;
 }
 
+IniFile::SectionLue IniFile::section(QStringView nom) const {
+    SectionLue s;
+    s.d_ = d.get();
+    s.i_ = d->indexSection(nom);
+    return s;
+}
+
+std::optional<QStringView> IniFile::SectionLue::vue(QStringView cle) const {
+    const Contenu::Ligne* l = d_ != nullptr ? d_->ligne(i_, cle) : nullptr;
+    if (!l)
+        return std::nullopt;
+    return sansGuillemets(d_->valeur(*l));
+}
+
+QString IniFile::SectionLue::litTexte(QStringView cle, const QString& defaut) const {
+    const auto v = vue(cle);
+    return v ? v->toString() : defaut;
+}
+
+qint32 IniFile::SectionLue::litEntier(QStringView cle, qint32 defaut) const {
+    const auto v = vue(cle);
+    return v ? entierStocke(*v).value_or(defaut) : defaut;
+}
+
+bool IniFile::SectionLue::litBooleen(QStringView cle, bool defaut) const {
+    const auto v = vue(cle);
+    if (!v || v->isEmpty())
+        return defaut;
+    return v->front() == u'1';
+}
+
 bool IniFile::sectionExiste(const QString& section) const {
-    return d->section(section) != nullptr;
+    return d->indexSection(section) >= 0;
 }
 
 QString IniFile::litTexte(const QString& section, const QString& cle, const QString& defaut) const {
-    const Contenu::Ligne* l = d->ligne(section, cle);
-    if (!l)
-        return defaut;
-    const QString& v = l->valeur;
-    if (v.size() >= 2 && v.front() == v.back() && (v.front() == u'"' || v.front() == u'\''))
-        return v.mid(1, v.size() - 2);
-    return v;
+    return this->section(section).litTexte(cle, defaut);
 }
 
 qint32 IniFile::litEntier(const QString& section, const QString& cle, qint32 defaut) const {
-    const Contenu::Ligne* l = d->ligne(section, cle);
-    if (!l)
-        return defaut;
-    return lisEntierStocke(litTexte(section, cle, QString())).value_or(defaut);
+    return this->section(section).litEntier(cle, defaut);
 }
 
 bool IniFile::litBooleen(const QString& section, const QString& cle, bool defaut) const {
-    const QString v = litTexte(section, cle, QString());
-    if (v.isEmpty())
-        return defaut;
-    return v.front() == u'1';
+    return this->section(section).litBooleen(cle, defaut);
 }
 
 QDateTime IniFile::litDateHeure(const QString& section, const QString& cle,
                                 const QDateTime& defaut) const {
-    const Contenu::Ligne* l = d->ligne(section, cle);
-    if (!l)
+    const auto v = this->section(section).vue(cle);
+    if (!v)
         return defaut;
-    return lisDateHeure(litTexte(section, cle, QString()), defaut);
+    return lisDateHeure(v->toString(), defaut);
 }
 
 void IniFile::ecritTexte(const QString& section, const QString& cle, const QString& valeur) {
@@ -247,13 +400,24 @@ void IniFile::ecritTexte(const QString& section, const QString& cle, const QStri
         return;
     Contenu::Section& s = d->sectionPourEcrire(section);
     const QString v = surUneLigne(valeur);
-    for (Contenu::Ligne& l : s.lignes) {
-        if (!l.commentaire && egalAscii(l.cle, cle)) {
-            l.valeur = v;
-            return;
+    const Contenu::Ligne* trouvee = d->trouve(
+        s, [&](const Contenu::Ligne& l) { return !l.commentaire && egalAscii(d->cle(l), cle); });
+    if (trouvee) {
+        auto& l = const_cast<Contenu::Ligne&>(*trouvee);
+        if (l.propre >= 0) {
+            d->propres[size_t(l.propre)].valeur = v;
+        } else {
+            // The key is read while the line still views the text.
+            Contenu::Propre propre{d->cle(l).toString(), v};
+            l.propre = qint32(d->propres.size());
+            d->propres.push_back(std::move(propre));
         }
+        return;
     }
-    s.lignes.push_back(Contenu::Ligne{false, cle, v});
+    Contenu::Ligne l;
+    l.propre = qint32(d->propres.size());
+    d->propres.push_back(Contenu::Propre{cle, v});
+    s.ajoutees.push_back(l);
 }
 
 void IniFile::ecritEntier(const QString& section, const QString& cle, qint32 valeur) {
@@ -270,28 +434,60 @@ void IniFile::ecritDateHeure(const QString& section, const QString& cle, const Q
 
 QByteArray IniFile::octets() const {
     QString texte;
+    texte.reserve(d->texte.size() + 4096);
     const QLatin1String fin("\r\n");
     for (const QString& c : d->preambule)
-        texte += c + fin;
+        texte.append(c).append(fin);
     if (!d->preambule.isEmpty() && !d->sections.empty())
-        texte += fin;
+        texte.append(fin);
     bool premiere = true;
+    const auto ecrisLigne = [&](const Contenu::Ligne& l) {
+        if (!l.commentaire)
+            texte.append(d->cle(l)).append(u'=');
+        texte.append(d->valeur(l)).append(fin);
+    };
     for (const Contenu::Section& s : d->sections) {
         if (!premiere)
-            texte += fin;
+            texte.append(fin);
         premiere = false;
-        texte += u'[' + s.nom + u']' + fin;
-        for (const Contenu::Ligne& l : s.lignes) {
-            if (l.commentaire)
-                texte += l.valeur + fin;
-            else
-                texte += l.cle + u'=' + l.valeur + fin;
-        }
+        texte.append(u'[').append(d->nom(s)).append(u']').append(fin);
+        for (qsizetype i = s.premiere; i < s.premiere + s.nombre; ++i)
+            ecrisLigne(d->lignes[size_t(i)]);
+        for (const Contenu::Ligne& l : s.ajoutees)
+            ecrisLigne(l);
     }
     if (!d->bom)
         return texte.toUtf8();
     QStringEncoder encodeur(*d->bom, QStringConverter::Flag::WriteBom);
     return encodeur(texte);
+}
+
+QStringList IniFile::nomsSections() const {
+    QStringList noms;
+    noms.reserve(qsizetype(d->sections.size()));
+    for (const Contenu::Section& s : d->sections)
+        noms << d->nom(s).toString();
+    return noms;
+}
+
+qsizetype IniFile::nombreSections() const {
+    return qsizetype(d->sections.size());
+}
+
+QList<std::pair<QString, QString>> IniFile::lignesSection(qsizetype i) const {
+    QList<std::pair<QString, QString>> lignes;
+    if (i < 0 || size_t(i) >= d->sections.size())
+        return lignes;
+    const Contenu::Section& s = d->sections[size_t(i)];
+    const auto ajoute = [&](const Contenu::Ligne& l) {
+        if (!l.commentaire)
+            lignes.append({d->cle(l).toString(), d->valeur(l).toString()});
+    };
+    for (qsizetype k = s.premiere; k < s.premiere + s.nombre; ++k)
+        ajoute(d->lignes[size_t(k)]);
+    for (const Contenu::Ligne& l : s.ajoutees)
+        ajoute(l);
+    return lignes;
 }
 
 void IniFile::remplaceEcrivain(Ecrivain ecrivain) {
@@ -300,7 +496,10 @@ void IniFile::remplaceEcrivain(Ecrivain ecrivain) {
 
 bool IniFile::ecritAtomique(const QString& chemin, const QByteArray& octets, QString* raison) {
     QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size() || !f.commit()) {
+    // Unbuffered: commit() does not see a failed flush of the write buffer (a
+    // full disk) and would rename a truncated file over the sheet.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        f.write(octets) != octets.size() || !f.commit()) {
         if (raison)
             *raison = f.errorString();
         f.cancelWriting();

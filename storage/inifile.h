@@ -10,11 +10,17 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class IniFile {
+    struct Contenu;
+
 public:
     // Puts bytes on disk at a path; false with the system's reason. The
     // default one writes atomically; tests put one that fails in its place.
@@ -32,6 +38,25 @@ public:
     const QString& chemin() const;
     bool existait() const;  // the file existed when opened
     QString erreur() const; // why the file could not be read; empty when it was
+
+    // A section looked up once for several reads (a game's keys). Reads of a
+    // missing section give the defaults. Valid until the next write.
+    class SectionLue {
+    public:
+        bool existe() const { return i_ >= 0; }
+        // The value as litTexte reads it (quotes stripped), in place; nothing
+        // when the key is missing.
+        std::optional<QStringView> vue(QStringView cle) const;
+        QString litTexte(QStringView cle, const QString& defaut) const;
+        qint32 litEntier(QStringView cle, qint32 defaut) const;
+        bool litBooleen(QStringView cle, bool defaut) const;
+
+    private:
+        friend class IniFile;
+        const Contenu* d_ = nullptr;
+        qsizetype i_ = -1;
+    };
+    SectionLue section(QStringView nom) const;
 
     bool sectionExiste(const QString& section) const;
     QString litTexte(const QString& section, const QString& cle, const QString& defaut) const;
@@ -52,6 +77,12 @@ public:
 
     // The whole content as enregistre() writes it (encoding, BOM, CR LF).
     QByteArray octets() const;
+    // The parsed content, read-only and in file order: every section name,
+    // repeated ones included, and the key lines of section i as (key, value as
+    // stored, quotes kept); comments are left out.
+    QStringList nomsSections() const;
+    qsizetype nombreSections() const; // nomsSections().size(), without building the list
+    QList<std::pair<QString, QString>> lignesSection(qsizetype i) const;
     // Replaces the writer used by enregistre() (an empty one restores the default).
     void remplaceEcrivain(Ecrivain ecrivain);
     // The default writer: a temporary file in the same folder, flushed and
@@ -59,6 +90,5 @@ public:
     static bool ecritAtomique(const QString& chemin, const QByteArray& octets, QString* raison);
 
 private:
-    struct Contenu;
     std::unique_ptr<Contenu> d;
 };

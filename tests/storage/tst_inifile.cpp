@@ -38,6 +38,8 @@ private slots:
     void dateHeureFormes();
     void dateHeureIlisible_data();
     void dateHeureIlisible();
+    void dateHeureStockeeMontree_data();
+    void dateHeureStockeeMontree();
     void echecDEcritureLaisseLeFichier();
     void fichierIlisibleNonEcrase();
     void fichierAbsentCreeAuPremierEnregistrement();
@@ -300,6 +302,29 @@ void TestIniFile::dateHeureIlisible() {
     const QDateTime defaut(QDate(2000, 1, 1), QTime(1, 2, 3));
     QCOMPARE(lisDateHeure(texte, defaut), defaut);
     QCOMPARE(texteDateHeureStocke(texte), QStringLiteral("30/12/1899"));
+}
+
+void TestIniFile::dateHeureStockeeMontree_data() {
+    QTest::addColumn<QString>("stocke");
+    QTest::addColumn<QString>("montre");
+    QTest::newRow("minuit écrit en entier") << "25/12/2020 00:00:00"
+                                            << "25/12/2020";
+    QTest::newRow("blancs autour") << " 05/03/2021 21:07:45\t"
+                                   << "05/03/2021 21:07:45";
+    QTest::newRow("29 février bissextile") << "29/02/2024 23:59:59"
+                                           << "29/02/2024 23:59:59";
+    QTest::newRow("29 février ordinaire") << "29/02/2023 10:00:00"
+                                          << "30/12/1899";
+    QTest::newRow("seconde 60") << "05/03/2021 21:07:60"
+                                << "30/12/1899";
+    QTest::newRow("mois 13") << "05/13/2021"
+                             << "30/12/1899";
+}
+
+void TestIniFile::dateHeureStockeeMontree() {
+    QFETCH(QString, stocke);
+    QFETCH(QString, montre);
+    QCOMPARE(texteDateHeureStocke(stocke), montre);
 }
 
 void TestIniFile::echecDEcritureLaisseLeFichier() {

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <limits>
 
 namespace {
 
@@ -99,7 +100,7 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
                 QStringLiteral("nombre de morts invalide : « %1 » (attendu 0, 1 ou 2)").arg(m));
         boutonMort = *k;
     }
-    if (parties >= partiesMax)
+    if (parties >= std::numeric_limits<qint32>::max())
         return sortie.usage(
             QStringLiteral("la feuille compte déjà %1 parties, le maximum").arg(parties));
 

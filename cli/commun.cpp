@@ -26,7 +26,7 @@ std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie&
         return std::nullopt;
     }
     if (!f.erreur.isEmpty()) {
-        code = f.tropDeParties ? sortie.usage(f.erreur) : sortie.fichier(f.erreur);
+        code = sortie.fichier(f.erreur);
         return std::nullopt;
     }
     if (!f.general) {

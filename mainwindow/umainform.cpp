@@ -42,9 +42,6 @@ namespace {
 
 constexpr int hauteurLigneListe = 24; // the list's default row height
 constexpr int largeurColonneDessin = 64;
-// The list shows at most this many games: beyond, rows are not created (the
-// sheet itself is not limited).
-constexpr int lignesListeMax = 10'000;
 
 const QString adresseSite = QStringLiteral("https://www.fftarot.fr");
 
@@ -332,7 +329,7 @@ int TMainForm::nbColonnesListe() const {
 
 void TMainForm::setNbLignesListe(int lignes) {
     const int avant = ListeParties->rowCount();
-    ListeParties->setRowCount(std::clamp(lignes, 1, lignesListeMax + 1) - 1);
+    ListeParties->setRowCount(std::max(lignes, 1) - 1);
     // New rows get an empty number cell, not the table's own numbering.
     for (int r = avant; r < ListeParties->rowCount(); ++r)
         ListeParties->setVerticalHeaderItem(r, nouvelleCellule(QString()));
@@ -453,9 +450,10 @@ void TMainForm::Charge(const QString& chemin) {
     }
     etat_.Morts = static_cast<quint8>(std::clamp(feuille.morts, 0, 255));
     baisseMort(feuille.morts);
-    setNbLignesListe(feuille.parties + 1);
+    // Every game the sheet holds; the counter keeps the stored count.
+    const int lignes = static_cast<int>(feuille.lignes.size());
+    setNbLignesListe(lignes + 1);
     Edit13->setText(QString::number(feuille.parties));
-    const int lignes = std::min(static_cast<int>(feuille.lignes.size()), lignesListeMax);
     for (int n = 1; n <= lignes; ++n) {
         const LigneChargee& ligne = feuille.lignes[n - 1];
         if (ligne.visible) {
@@ -466,7 +464,7 @@ void TMainForm::Charge(const QString& chemin) {
                     Score[m]->setText(total);
             }
         }
-        setCelluleListe(0, n, QString::number(n));
+        setCelluleListe(0, n, QString::number(ligne.numero));
     }
     ChargeStats(etat_, chemin, textesTotaux(), compteur());
 }
@@ -689,12 +687,18 @@ void TMainForm::rafraichitApresPartie(const QString& numero) {
         colore(*Score[k], total < 0 ? QColor(Qt::red) : QColor(Qt::blue));
     }
     etat_.Parties = compteurEntier();
-    if (etat_.Parties > nbLignesListe() - 1)
-        setNbLignesListe(etat_.Parties + 1);
-    setCelluleListe(0, etat_.Parties, Edit13->text());
+    // A number far beyond the list (a sheet announcing absurdly many games)
+    // takes the next row rather than creating every row in between.
+    int ligne = etat_.Parties;
+    if (ligne > nbLignesListe() - 1) {
+        if (static_cast<qint64>(ligne) - (nbLignesListe() - 1) > partiesSansSectionMax)
+            ligne = nbLignesListe();
+        setNbLignesListe(ligne + 1);
+    }
+    setCelluleListe(0, ligne, Edit13->text());
     for (int k = 1; k <= NbSlots; ++k)
         if (k <= 3 || !Nom[k]->text().isEmpty())
-            setCelluleListe(k, etat_.Parties, Score[k]->text());
+            setCelluleListe(k, ligne, Score[k]->text());
     if (etat_.Parties < std::numeric_limits<qint32>::max())
         ++etat_.Parties;
     if (formUnScore_ != nullptr)

@@ -80,12 +80,12 @@ void ChargeStats(EtatFeuille& etat, const IniFile& ini, const std::array<QString
         etat.Joueur[size_t(k)].Total = *t;
     }
 
-    // A counter that is not an integer counts no game; no sheet holds more
-    // games than a loaded one can.
-    const qint32 parties = std::min(lisEntier(compteur).value_or(0), partiesMax);
+    // A counter that is not an integer counts no game; an absurd one goes no
+    // further than the games the sheet holds.
+    const QList<qint32> parties = numerosParties(ini, lisEntier(compteur).value_or(0));
 
     std::array<Cumul, NbSlots + 1> c{};
-    for (qint32 n = 1; n <= parties; ++n) {
+    for (const qint32 n : parties) {
         const auto p = litPartie(ini, n);
         if (!p)
             continue;
@@ -139,7 +139,7 @@ void ChargeStats(EtatFeuille& etat, const IniFile& ini, const std::array<QString
     for (int k = enJeu + 1; k <= NbSlots; ++k)
         c[size_t(k)].score = 0;
 
-    for (qint32 n = 1; n <= parties; ++n) {
+    for (const qint32 n : parties) {
         const auto p = litPartie(ini, n);
         if (!p)
             continue;

@@ -15,6 +15,47 @@ QString cleNumerotee(const char* prefixe, qint64 n) {
 
 } // namespace
 
+QList<qint32> numerosParties(const IniFile& ini, qint64 parties) {
+    QList<qint32> numeros;
+    const QStringList sections = ini.nomsSections();
+    const qint64 borne = qint64(sections.size()) + partiesSansSectionMax;
+    if (parties <= borne) {
+        numeros.reserve(std::max<qint64>(parties, 0));
+        for (qint32 n = 1; n <= parties; ++n)
+            numeros << n;
+        return numeros;
+    }
+    // An absurd count: the game sections the file has, as the readers name
+    // them ("Partie_" and a plain decimal number).
+    QList<qint32> existants;
+    const QLatin1String prefixe("partie_");
+    for (const QString& nom : sections) {
+        if (nom.size() <= prefixe.size() || !nom.startsWith(prefixe, Qt::CaseInsensitive))
+            continue;
+        const QStringView chiffres = QStringView(nom).mid(prefixe.size());
+        if (chiffres.size() > 10 || chiffres.front() == u'0' ||
+            !std::all_of(chiffres.begin(), chiffres.end(),
+                         [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            continue;
+        const qint64 n = chiffres.toLongLong();
+        if (n <= parties)
+            existants << qint32(n);
+    }
+    std::sort(existants.begin(), existants.end());
+    existants.erase(std::unique(existants.begin(), existants.end()), existants.end());
+    // Every game up to the last section within the bound, then the sections beyond.
+    qint32 dense = 0;
+    for (qint32 n : existants)
+        if (n <= borne)
+            dense = n;
+    for (qint32 n = 1; n <= dense; ++n)
+        numeros << n;
+    for (qint32 n : existants)
+        if (n > dense)
+            numeros << n;
+    return numeros;
+}
+
 FeuilleChargee chargeFeuille(const QString& chemin) {
     return chargeFeuille(IniFile(chemin));
 }
@@ -35,17 +76,6 @@ FeuilleChargee chargeFeuille(const IniFile& ini) {
     if (!ini.sectionExiste(general))
         return f;
     const qint32 parties = ini.litEntier(general, QStringLiteral("parties"), 0);
-    if (parties > partiesMax) {
-        f.erreur = QCoreApplication::translate(
-                       "IniFile", "Le fichier « %1 » annonce %2 parties, plus que les %3 qu'une "
-                                  "feuille peut tenir : corrigez la clé « parties » de la section "
-                                  "« general ».")
-                       .arg(QDir::toNativeSeparators(ini.chemin()))
-                       .arg(parties)
-                       .arg(partiesMax);
-        f.tropDeParties = true;
-        return f;
-    }
     f.general = true;
     for (int k = 1; k <= NbSlots; ++k)
         f.noms[size_t(k)] = coupeNom(ini.litTexte(general, cleNumerotee("Joueur_", k), QString()));
@@ -54,10 +84,12 @@ FeuilleChargee chargeFeuille(const IniFile& ini) {
     f.parties = std::max<qint32>(parties, 0);
     // Only the seven slots hold totals, whatever the header says.
     const int colonnes = int(std::clamp<qint64>(qint64(f.morts) + f.nombre, 0, NbSlots));
-    f.lignes.reserve(f.parties);
-    for (qint32 n = 1; n <= f.parties; ++n) {
+    const QList<qint32> numeros = numerosParties(ini, f.parties);
+    f.lignes.reserve(numeros.size());
+    for (const qint32 n : numeros) {
         const QString section = cleNumerotee("Partie_", n);
         LigneChargee ligne;
+        ligne.numero = n;
         ligne.visible = ini.litBooleen(section, QStringLiteral("visible"), true);
         if (ligne.visible) {
             ligne.totaux.reserve(colonnes);

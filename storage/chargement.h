@@ -11,25 +11,31 @@
 class IniFile;
 
 struct LigneChargee {
+    qint32 numero = 0; // the game's number (the row's, but for an absurd "parties")
     bool visible = true;
     // A visible game's Morts + Nombre totals (at most 7, slots 1..); empty otherwise.
     QList<qint32> totaux;
 };
 
-// The most games a sheet may announce in "parties"; beyond it the sheet is
-// refused with a message rather than filling memory with empty games.
-inline constexpr qint32 partiesMax = 1'000'000;
+// How many games without a section a sheet may list beyond its sections: a
+// "parties" of two billion in a small file then costs what the file holds.
+inline constexpr qint32 partiesSansSectionMax = 10'000;
+
+// The game numbers a reader goes through, in order: 1 to parties. When that
+// is more than the sheet's sections plus partiesSansSectionMax, only every
+// number up to the last game section within that bound, then the game sections
+// the file has beyond it. Missing sections give games at their defaults.
+QList<qint32> numerosParties(const IniFile& ini, qint64 parties);
 
 struct FeuilleChargee {
     bool existe = false;        // the file exists
     bool general = false;       // it has a "general" section (it is a score sheet)
-    QString erreur;             // the file exists but cannot be read, or announces too many games
-    bool tropDeParties = false; // erreur is about "parties" above partiesMax
+    QString erreur;             // the file exists but cannot be read
     std::array<QString, 8> noms{}; // slots 1..7
     qint32 morts = 0;
     qint32 nombre = 3;
-    qint32 parties = 0;
-    QList<LigneChargee> lignes; // games 1..parties
+    qint32 parties = 0;         // as stored, so the next game gets the next number
+    QList<LigneChargee> lignes; // the games of numerosParties(parties)
     // The total boxes after loading: the totals of the last visible game for
     // the slots it covers, "0" elsewhere (as the boxes start).
     std::array<QString, 8> boitesTotaux{};

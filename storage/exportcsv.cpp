@@ -1,5 +1,6 @@
 #include "storage/exportcsv.h"
 
+#include "storage/chargement.h"
 #include "storage/dateheure.h"
 #include "storage/inifile.h"
 
@@ -33,8 +34,9 @@ QByteArray texteDe(const IniFile& ini) {
     entete << entreGuillemets(QString());
     QString texte = entete.join(u',') + fin;
 
-    const qint32 parties = ini.litEntier(general, QStringLiteral("parties"), 0);
-    for (qint32 n = 1; n <= parties; ++n) {
+    const QList<qint32> parties =
+        numerosParties(ini, ini.litEntier(general, QStringLiteral("parties"), 0));
+    for (const qint32 n : parties) {
         const QString s = cle("Partie_", n);
         // A game number whose section is missing still gives a line of defaults.
         if (!ini.litBooleen(s, QStringLiteral("visible"), true))
@@ -65,6 +67,10 @@ QString fichierExport() {
 
 QByteArray texteExport(const QString& cheminFeuille) {
     return texteDe(IniFile(cheminFeuille));
+}
+
+QByteArray texteExport(const IniFile& feuille) {
+    return texteDe(feuille);
 }
 
 bool ExportDonnees(const QString& cheminFeuille, const QString& sortie, QString* erreur) {

@@ -5,8 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
+class IniFile;
+
 QString fichierExport(); // "exportquorvel.csv"
 // The export's bytes for the sheet at chemin (CR LF line ends, no BOM).
 QByteArray texteExport(const QString& cheminFeuille);
+// The same from a sheet already opened.
+QByteArray texteExport(const IniFile& feuille);
 // Writes the export to sortie atomically; false with a message naming the file.
 bool ExportDonnees(const QString& cheminFeuille, const QString& sortie, QString* erreur);

@@ -81,8 +81,6 @@ void TestLectureFeuille::chargeCasLimites_data() {
         << QByteArray("[general]\r\nparties=1\r\nnombre=2000000000\r\nmorts=2000000000\r\n"
                       "[Partie_1]\r\nTotal_7=9\r\n")
         << true << 1 << "0" << 7;
-    QTest::newRow("trop de parties")
-        << QByteArray("[general]\r\nparties=2000000000\r\n") << false << 0 << "0" << 0;
 }
 
 void TestLectureFeuille::chargeCasLimites() {
@@ -100,7 +98,7 @@ void TestLectureFeuille::chargeCasLimites() {
     QCOMPARE(f.boitesTotaux[1], boite1);
     if (parties > 0)
         QCOMPARE(f.lignes.last().totaux.size(), colonnes);
-    QCOMPARE(f.tropDeParties, !f.erreur.isEmpty());
+    QVERIFY(f.erreur.isEmpty());
 }
 
 void TestLectureFeuille::exportSeptJoueurs() {

@@ -1,0 +1,62 @@
+// Any bytes as a score sheet, through every reader of a stored sheet: the
+// loading of the main window, the report of games, the statistics and their
+// table, and the export. No crash, no hang, no sanitizer finding, and the
+// readers stay within what the file holds.
+
+#include "mainwindow/detailpartie.h"
+#include "stats/ustats.h"
+#include "storage/chargement.h"
+#include "storage/exportcsv.h"
+#include "storage/inifile.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const QString chemin =
+        (QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
+                                                   : QDir::tempPath()) +
+        QStringLiteral("/quorvel-fuzz-feuille-%1.qvl").arg(QCoreApplication::applicationPid());
+    {
+        QFile f(chemin);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+            std::abort();
+    }
+    const IniFile ini(chemin);
+    const FeuilleChargee f = chargeFeuille(ini);
+    if (!f.erreur.isEmpty())
+        std::abort();
+    // Never more games than the file's sections plus the allowed gap.
+    const qint64 borne = qint64(ini.nomsSections().size()) + partiesSansSectionMax;
+    if (f.lignes.size() > borne)
+        std::abort();
+
+    // The report of the first games, of the last one and of numbers that are
+    // not plain.
+    for (const QString& n : {QStringLiteral("1"), QStringLiteral("2"), QString::number(f.parties),
+                             QStringLiteral("-1"), QStringLiteral("0x10"), QString()})
+        if (DetailPartie(ini, n).size() < 3)
+            std::abort();
+
+    // Statistics as the main window computes them after loading.
+    EtatFeuille etat;
+    for (int k = 1; k <= NbSlots; ++k)
+        etat.Joueur[size_t(k)].Noms = f.noms[size_t(k)];
+    etat.Morts = quint8(std::clamp<qint32>(f.morts, 0, 2));
+    const QString compteur = QString::number(f.parties);
+    ChargeStats(etat, ini, f.boitesTotaux, compteur);
+    const QList<QStringList> table = TableStats(etat, compteur);
+    if (table.size() != 19)
+        std::abort();
+
+    const QByteArray csv = texteExport(ini);
+    if (!csv.endsWith("\r\n"))
+        std::abort();
+    return 0;
+}

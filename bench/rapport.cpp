@@ -5,15 +5,24 @@
 void RapportTableau::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-        if (r.run_type != Run::RT_Iteration || r.error_occurred)
+        if (r.error_occurred)
+            continue;
+        // With repetitions, the median stands for the size; without, the run itself.
+        const bool mediane = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+        if (r.run_type != Run::RT_Iteration && !mediane)
             continue;
         // Names look like "Lecture/10000".
-        const std::string nom = r.benchmark_name();
+        const std::string nom = r.run_name.str();
         const auto barre = nom.find('/');
         if (barre == std::string::npos)
             continue;
+        const std::string operation = nom.substr(0, barre);
         const long parties = std::stol(nom.substr(barre + 1));
-        temps_[nom.substr(0, barre)][parties] =
+        if (!mediane && medianes_[operation].count(parties))
+            continue;
+        if (mediane)
+            medianes_[operation].insert(parties);
+        temps_[operation][parties] =
             r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
     }
 }

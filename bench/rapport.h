@@ -2,11 +2,13 @@
 
 // Prints, after Google Benchmark's own lines, a table of every operation by
 // sheet size: the time, its multiple of the floor (reading the file's bytes and
-// splitting its lines) and the growth from 10,000 to 100,000 games.
+// splitting its lines) and the growth from 10,000 to 100,000 games. With
+// --benchmark_repetitions, each time is the median of the repetitions.
 
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 class RapportTableau final : public benchmark::ConsoleReporter {
@@ -17,4 +19,6 @@ public:
 private:
     // operation -> games -> nanoseconds per iteration
     std::map<std::string, std::map<long, double>> temps_;
+    // operation -> sizes whose time is a median of repetitions
+    std::map<std::string, std::set<long>> medianes_;
 };

@@ -454,18 +454,23 @@ void TMainForm::Charge(const QString& chemin) {
     const int lignes = static_cast<int>(feuille.lignes.size());
     setNbLignesListe(lignes + 1);
     Edit13->setText(QString::number(feuille.parties));
+    // The list is filled without repainting row by row; the total boxes take
+    // the totals of the last visible game once, not after every game.
+    ListeParties->setUpdatesEnabled(false);
+    const LigneChargee* derniereVisible = nullptr;
     for (int n = 1; n <= lignes; ++n) {
         const LigneChargee& ligne = feuille.lignes[n - 1];
         if (ligne.visible) {
-            for (int m = 1; m <= ligne.totaux.size(); ++m) {
-                const QString total = QString::number(ligne.totaux[m - 1]);
-                setCelluleListe(m, n, total);
-                if (m <= NbSlots)
-                    Score[m]->setText(total);
-            }
+            for (int m = 1; m <= ligne.totaux.size(); ++m)
+                setCelluleListe(m, n, QString::number(ligne.totaux[m - 1]));
+            derniereVisible = &ligne;
         }
         setCelluleListe(0, n, QString::number(ligne.numero));
     }
+    ListeParties->setUpdatesEnabled(true);
+    if (derniereVisible != nullptr)
+        for (int m = 1; m <= std::min<qsizetype>(derniereVisible->totaux.size(), NbSlots); ++m)
+            Score[m]->setText(QString::number(derniereVisible->totaux[m - 1]));
     ChargeStats(etat_, chemin, textesTotaux(), compteur());
 }
 

@@ -26,28 +26,35 @@ struct Cumul {
     qint64 etGagne = 0, etPerdu = 0, eType = 0;
 };
 
+// A game's values, viewed in place in the opened sheet.
 struct Partie {
-    QString preneur, contrat, petit, poignee, chelem;
+    QStringView preneur, contrat, petit, poignee, chelem;
     qint32 defense = 0;
     qint32 bouts = 0;
 };
 
-// A game's keys; nothing when it is cancelled or has no taker's name (a missing
-// section then counts for nobody, empty slots included).
+QStringView texte(const IniFile::SectionLue& s, QStringView cle) {
+    return s.vue(cle).value_or(QStringView());
+}
+
+// A game's keys, its section looked up once; nothing when it is cancelled or
+// has no taker's name (a missing section then counts for nobody, empty slots
+// included).
 std::optional<Partie> litPartie(const IniFile& ini, qint32 n) {
-    const QString s = QStringLiteral("Partie_") + QString::number(n);
-    if (!ini.litBooleen(s, QStringLiteral("visible"), true))
+    const IniFile::SectionLue s =
+        ini.section(QString(QLatin1String("Partie_") + QString::number(n)));
+    if (!s.litBooleen(u"visible", true))
         return std::nullopt;
     Partie p;
-    p.preneur = ini.litTexte(s, QStringLiteral("preneur"), QString());
+    p.preneur = texte(s, u"preneur");
     if (p.preneur.isEmpty())
         return std::nullopt;
-    p.contrat = ini.litTexte(s, QStringLiteral("contrat"), QString());
-    p.defense = ini.litEntier(s, QStringLiteral("defense"), 0);
-    p.bouts = ini.litEntier(s, QStringLiteral("nbbouts"), 0);
-    p.petit = ini.litTexte(s, QStringLiteral("petitaubout"), QString());
-    p.poignee = ini.litTexte(s, QStringLiteral("poignee"), QString());
-    p.chelem = ini.litTexte(s, QStringLiteral("chelem"), QString());
+    p.contrat = texte(s, u"contrat");
+    p.defense = s.litEntier(u"defense", 0);
+    p.bouts = s.litEntier(u"nbbouts", 0);
+    p.petit = texte(s, u"petitaubout");
+    p.poignee = texte(s, u"poignee");
+    p.chelem = texte(s, u"chelem");
     return p;
 }
 

@@ -86,20 +86,27 @@ FeuilleChargee chargeFeuille(const IniFile& ini) {
     const int colonnes = int(std::clamp<qint64>(qint64(f.morts) + f.nombre, 0, NbSlots));
     const QList<qint32> numeros = numerosParties(ini, f.parties);
     f.lignes.reserve(numeros.size());
+    // The key names once, one section lookup per game.
+    std::array<QString, NbSlots + 1> clesTotaux;
+    for (int m = 1; m <= colonnes; ++m)
+        clesTotaux[size_t(m)] = cleNumerotee("Total_", m);
+    qsizetype derniereVisible = -1;
     for (const qint32 n : numeros) {
-        const QString section = cleNumerotee("Partie_", n);
+        const IniFile::SectionLue section = ini.section(cleNumerotee("Partie_", n));
         LigneChargee ligne;
         ligne.numero = n;
-        ligne.visible = ini.litBooleen(section, QStringLiteral("visible"), true);
+        ligne.visible = section.litBooleen(u"visible", true);
         if (ligne.visible) {
             ligne.totaux.reserve(colonnes);
-            for (int m = 1; m <= colonnes; ++m) {
-                const qint32 t = ini.litEntier(section, cleNumerotee("Total_", m), 0);
-                ligne.totaux << t;
-                f.boitesTotaux[size_t(m)] = QString::number(t);
-            }
+            for (int m = 1; m <= colonnes; ++m)
+                ligne.totaux << section.litEntier(clesTotaux[size_t(m)], 0);
+            derniereVisible = f.lignes.size();
         }
-        f.lignes << ligne;
+        f.lignes << std::move(ligne);
     }
+    // The boxes hold the totals of the last visible game.
+    if (derniereVisible >= 0)
+        for (int m = 1; m <= colonnes; ++m)
+            f.boitesTotaux[size_t(m)] = QString::number(f.lignes[derniereVisible].totaux[m - 1]);
     return f;
 }

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
+#include <array>
 
 namespace {
 
@@ -36,25 +37,55 @@ QByteArray texteDe(const IniFile& ini) {
 
     const QList<qint32> parties =
         numerosParties(ini, ini.litEntier(general, QStringLiteral("parties"), 0));
+    std::array<QString, 8> clesTotaux;
+    for (int k = 1; k <= 7; ++k)
+        clesTotaux[size_t(k)] = cle("Total_", k);
+    // Each line is appended in place: no list of fields per game.
+    const auto guillemets = [&texte](QStringView v) {
+        texte.append(u'"');
+        if (v.contains(u'"'))
+            texte.append(v.toString().replace(u'"', QLatin1String("\"\"")));
+        else
+            texte.append(v);
+        texte.append(u'"');
+    };
+    const auto entier = [&texte](qint32 v) {
+        char16_t chiffres[12];
+        qsizetype i = 12;
+        qint64 reste = v < 0 ? -qint64(v) : qint64(v);
+        do {
+            chiffres[--i] = char16_t(u'0' + reste % 10);
+            reste /= 10;
+        } while (reste > 0);
+        if (v < 0)
+            chiffres[--i] = u'-';
+        texte.append(QStringView(chiffres + i, 12 - i));
+    };
     for (const qint32 n : parties) {
-        const QString s = cle("Partie_", n);
+        const IniFile::SectionLue s = ini.section(cle("Partie_", n));
         // A game number whose section is missing still gives a line of defaults.
-        if (!ini.litBooleen(s, QStringLiteral("visible"), true))
+        if (!s.litBooleen(u"visible", true))
             continue;
-        const auto entier = [&](const char* nom) {
-            return QString::number(ini.litEntier(s, QLatin1String(nom), 0));
+        const auto mot = [&](QStringView nom) {
+            texte.append(u',');
+            guillemets(s.vue(nom).value_or(QStringView()));
         };
-        const auto mot = [&](const char* nom) {
-            return entreGuillemets(ini.litTexte(s, QLatin1String(nom), QString()));
+        const auto nombre = [&](QStringView nom) {
+            texte.append(u',');
+            entier(s.litEntier(nom, 0));
         };
-        QStringList ligne;
-        ligne << entreGuillemets(
-                     texteDateHeureStocke(ini.litTexte(s, QStringLiteral("datetime"), QString())))
-              << mot("preneur") << entier("attaque") << entier("defense") << mot("contrat")
-              << entier("nbbouts") << mot("petitaubout") << mot("poignee") << mot("chelem");
+        guillemets(texteDateHeureStocke(s.litTexte(u"datetime", QString())));
+        mot(u"preneur");
+        nombre(u"attaque");
+        nombre(u"defense");
+        mot(u"contrat");
+        nombre(u"nbbouts");
+        mot(u"petitaubout");
+        mot(u"poignee");
+        mot(u"chelem");
         for (int k = 1; k <= 7; ++k)
-            ligne << QString::number(ini.litEntier(s, cle("Total_", k), 0));
-        texte += ligne.join(u',') + fin;
+            nombre(clesTotaux[size_t(k)]);
+        texte.append(fin);
     }
     return texte.toUtf8();
 }

@@ -12,6 +12,7 @@
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -116,12 +117,12 @@ std::optional<qint32> entierStocke(QStringView t) {
 // or a line too long for the compact form, is held in its own strings.
 struct IniFile::Contenu {
     struct Ligne {
-        qsizetype cle = 0;    // start of the key in texte (of the text, for a comment)
-        qsizetype valeur = 0; // start of the value in texte
-        qint32 longCle = 0;
+        qsizetype cle = 0;      // start of the key in texte (of the text, for a comment)
+        qint32 longCle = 0;     // -1 for a comment
+        qint32 decalValeur = 0; // start of the value, from cle
         qint32 longValeur = 0;
         qint32 propre = -1; // index in propres when key and value are held apart
-        bool commentaire = false;
+        bool commentaire() const { return longCle < 0; }
     };
     struct Propre {
         QString cle;
@@ -154,33 +155,34 @@ struct IniFile::Contenu {
         return QStringView(texte).mid(debut, longueur);
     }
     QStringView cle(const Ligne& l) const {
-        return l.propre >= 0 ? QStringView(propres[size_t(l.propre)].cle)
-                             : vueTexte(l.cle, l.longCle);
+        if (l.propre >= 0)
+            return propres[size_t(l.propre)].cle;
+        return l.commentaire() ? QStringView() : vueTexte(l.cle, l.longCle);
     }
     QStringView valeur(const Ligne& l) const {
         return l.propre >= 0 ? QStringView(propres[size_t(l.propre)].valeur)
-                             : vueTexte(l.valeur, l.longValeur);
+                             : vueTexte(l.cle + l.decalValeur, l.longValeur);
     }
     QStringView nom(const Section& s) const {
         return s.nomPropre >= 0 ? QStringView(nomsPropres[size_t(s.nomPropre)])
                                 : vueTexte(s.nom, s.longNom);
     }
-    // A line of views, or of its own strings when a part is too long for them.
+    // A line of views, or of its own strings when it is too long for them.
     Ligne nouvelleLigne(qsizetype debutCle, qsizetype longCle, qsizetype debutValeur,
                         qsizetype longValeur, bool commentaire) {
-        constexpr qsizetype limite = std::numeric_limits<qint32>::max();
         Ligne l;
-        l.commentaire = commentaire;
-        if (longCle > limite || longValeur > limite) {
+        if (debutValeur + longValeur - debutCle > std::numeric_limits<qint32>::max()) {
             l.propre = qint32(propres.size());
             propres.push_back(Propre{QStringView(texte).mid(debutCle, longCle).toString(),
                                      QStringView(texte).mid(debutValeur, longValeur).toString()});
-            return l;
+        } else {
+            l.cle = debutCle;
+            l.longCle = qint32(longCle);
+            l.decalValeur = qint32(debutValeur - debutCle);
+            l.longValeur = qint32(longValeur);
         }
-        l.cle = debutCle;
-        l.longCle = qint32(longCle);
-        l.valeur = debutValeur;
-        l.longValeur = qint32(longValeur);
+        if (commentaire)
+            l.longCle = -1;
         return l;
     }
     qsizetype indexSection(QStringView n) const {
@@ -212,7 +214,7 @@ struct IniFile::Contenu {
         if (iSection < 0)
             return nullptr;
         return trouve(sections[size_t(iSection)],
-                      [&](const Ligne& l) { return !l.commentaire && egalAscii(cle(l), c); });
+                      [&](const Ligne& l) { return !l.commentaire() && egalAscii(cle(l), c); });
     }
 };
 
@@ -320,6 +322,11 @@ IniFile::IniFile(const QString& chemin) : d(std::make_unique<Contenu>()) {
     }
     QStringDecoder decodeur(encodage); // drops the mark itself
     d->texte = decodeur(octets);
+    // Room for every line at once: no copies of the lines while they are read.
+    qsizetype fins = std::count(octets.cbegin(), octets.cend(), '\n');
+    if (fins == 0)
+        fins = std::count(octets.cbegin(), octets.cend(), '\r');
+    d->lignes.reserve(size_t(fins) + 1);
     d->analyse();
 }
 
@@ -401,7 +408,7 @@ void IniFile::ecritTexte(const QString& section, const QString& cle, const QStri
     Contenu::Section& s = d->sectionPourEcrire(section);
     const QString v = surUneLigne(valeur);
     const Contenu::Ligne* trouvee = d->trouve(
-        s, [&](const Contenu::Ligne& l) { return !l.commentaire && egalAscii(d->cle(l), cle); });
+        s, [&](const Contenu::Ligne& l) { return !l.commentaire() && egalAscii(d->cle(l), cle); });
     if (trouvee) {
         auto& l = const_cast<Contenu::Ligne&>(*trouvee);
         if (l.propre >= 0) {
@@ -442,7 +449,7 @@ QByteArray IniFile::octets() const {
         texte.append(fin);
     bool premiere = true;
     const auto ecrisLigne = [&](const Contenu::Ligne& l) {
-        if (!l.commentaire)
+        if (!l.commentaire())
             texte.append(d->cle(l)).append(u'=');
         texte.append(d->valeur(l)).append(fin);
     };
@@ -480,7 +487,7 @@ QList<std::pair<QString, QString>> IniFile::lignesSection(qsizetype i) const {
         return lignes;
     const Contenu::Section& s = d->sections[size_t(i)];
     const auto ajoute = [&](const Contenu::Ligne& l) {
-        if (!l.commentaire)
+        if (!l.commentaire())
             lignes.append({d->cle(l).toString(), d->valeur(l).toString()});
     };
     for (qsizetype k = s.premiere; k < s.premiere + s.nombre; ++k)
@@ -498,8 +505,8 @@ bool IniFile::ecritAtomique(const QString& chemin, const QByteArray& octets, QSt
     QSaveFile f(chemin);
     // Unbuffered: commit() does not see a failed flush of the write buffer (a
     // full disk) and would rename a truncated file over the sheet.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        f.write(octets) != octets.size() || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size() ||
+        !f.commit()) {
         if (raison)
             *raison = f.errorString();
         f.cancelWriting();

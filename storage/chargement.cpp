@@ -17,8 +17,8 @@ QString cleNumerotee(const char* prefixe, qint64 n) {
 
 QList<qint32> numerosParties(const IniFile& ini, qint64 parties) {
     QList<qint32> numeros;
-    const QStringList sections = ini.nomsSections();
-    const qint64 borne = qint64(sections.size()) + partiesSansSectionMax;
+    // The names themselves are listed only for an absurd count.
+    const qint64 borne = qint64(ini.nombreSections()) + partiesSansSectionMax;
     if (parties <= borne) {
         numeros.reserve(std::max<qint64>(parties, 0));
         for (qint32 n = 1; n <= parties; ++n)
@@ -28,6 +28,7 @@ QList<qint32> numerosParties(const IniFile& ini, qint64 parties) {
     // An absurd count: the game sections the file has, as the readers name
     // them ("Partie_" and a plain decimal number).
     QList<qint32> existants;
+    const QStringList sections = ini.nomsSections();
     const QLatin1String prefixe("partie_");
     for (const QString& nom : sections) {
         if (nom.size() <= prefixe.size() || !nom.startsWith(prefixe, Qt::CaseInsensitive))

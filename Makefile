@@ -50,13 +50,15 @@ fuzz:
 	@cmake --build build-fuzz --target fuzz_all -j $(JOBS)
 	@scripts/fuzz.sh build-fuzz $(FUZZ_TIME)
 
-# Timings of every operation on sheets of 1,000 to 100,000 games.
+# Timings of every operation on sheets of 1,000 to 100,000 games; the table
+# shows the median of the repetitions.
+BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 bench:
 	@scripts/install-deps.sh $(DEPS) $(BENCH_DEPS)
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON \
 	    -DQUORVEL_TESTS=OFF >/dev/null
 	@cmake --build build-bench --target quorvel-bench -j $(JOBS)
-	@build-bench/bench/quorvel-bench
+	@build-bench/bench/quorvel-bench $(BENCH_ARGS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

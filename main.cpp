@@ -9,10 +9,18 @@
 #include "ui/qtinteraction.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
+    // Lets the desktop match the windows to the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvel.Quorvel"));
+    QIcon icone;
+    for (const char* taille : {"32x32", "64x64", "256x256"})
+        icone.addFile(
+            QStringLiteral(":/icons/%1/org.quorvel.Quorvel.png").arg(QLatin1String(taille)));
+    QApplication::setWindowIcon(icone);
     installeTraductions(app, QApplication::arguments());
     QtInteraction interaction;
 

@@ -95,8 +95,8 @@ private slots:
         QTest::newRow("Type") << QStringLiteral("Type") << QStringLiteral("Application");
         QTest::newRow("Exec") << QStringLiteral("Exec") << QStringLiteral("quorvel");
         QTest::newRow("Icon") << QStringLiteral("Icon") << QStringLiteral("org.quorvel.Quorvel");
-        QTest::newRow("Categories") << QStringLiteral("Categories")
-                                    << QStringLiteral("Game;CardGame;");
+        QTest::newRow("Categories")
+            << QStringLiteral("Categories") << QStringLiteral("Game;CardGame;");
         QTest::newRow("Name") << QStringLiteral("Name") << QStringLiteral("Quorvel");
         QTest::newRow("Comment fr") << QStringLiteral("Comment[fr]")
                                     << QStringLiteral("Tenir les scores d'une soirée de tarot, de "
@@ -120,10 +120,10 @@ private slots:
 
     // The installed command-line tool runs from its prefix.
     void outilEnLigne() {
-        const Sortie s = lance(chemin(QStringLiteral("bin/quorvel-cli")),
-                               {QStringLiteral("score"), QStringLiteral("--contrat"),
-                                QStringLiteral("garde"), QStringLiteral("--points"),
-                                QStringLiteral("51")});
+        const Sortie s =
+            lance(chemin(QStringLiteral("bin/quorvel-cli")),
+                  {QStringLiteral("score"), QStringLiteral("--contrat"), QStringLiteral("garde"),
+                   QStringLiteral("--points"), QStringLiteral("51")});
         QCOMPARE(s.code, 0);
         QVERIFY2(s.texte.contains(QStringLiteral("le preneur marque : +")), qPrintable(s.texte));
     }

@@ -28,9 +28,9 @@ inline constexpr qint32 partiesSansSectionMax = 10'000;
 QList<qint32> numerosParties(const IniFile& ini, qint64 parties);
 
 struct FeuilleChargee {
-    bool existe = false;        // the file exists
-    bool general = false;       // it has a "general" section (it is a score sheet)
-    QString erreur;             // the file exists but cannot be read
+    bool existe = false;           // the file exists
+    bool general = false;          // it has a "general" section (it is a score sheet)
+    QString erreur;                // the file exists but cannot be read
     std::array<QString, 8> noms{}; // slots 1..7
     qint32 morts = 0;
     qint32 nombre = 3;

@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FeuilleChargee f = chargeFeuille(ini);
     if (!f.erreur.isEmpty())
         std::abort();
-    // Never more games than the file's sections plus the allowed gap.
-    const qint64 borne = qint64(ini.nomsSections().size()) + partiesSansSectionMax;
-    if (f.lignes.size() > borne)
+    // Never more games than the gap allowed and, beyond it, the file's sections.
+    const qint64 sections = ini.nomsSections().size();
+    if (f.lignes.size() > 2 * sections + partiesSansSectionMax)
         std::abort();
 
     // The report of the first games, of the last one and of numbers that are

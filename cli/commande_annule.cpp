@@ -18,11 +18,8 @@ int commandeAnnule(const QStringList& arguments, Sortie& sortie) {
     const auto f = chargeFeuilleExistante(ini, sortie, code);
     if (!f)
         return code;
-    if (*n > f->parties)
-        return sortie.usage(QStringLiteral("la partie %1 n'existe pas : la feuille compte %2 "
-                                           "partie(s).")
-                                .arg(*n)
-                                .arg(f->parties));
+    if (!partieExiste(*n, *f, sortie, code))
+        return code;
     const QString s = QStringLiteral("Partie_") + QString::number(*n);
     const bool visible = ini.litBooleen(s, QStringLiteral("visible"), true);
     const QString blanc = QStringLiteral(" ");

@@ -22,11 +22,8 @@ int commandeReport(const QStringList& arguments, Sortie& sortie) {
     const auto f = chargeFeuilleExistante(ini, sortie, code);
     if (!f)
         return code;
-    if (*n > f->parties)
-        return sortie.usage(QStringLiteral("la partie %1 n'existe pas : la feuille compte %2 "
-                                           "partie(s).")
-                                .arg(*n)
-                                .arg(f->parties));
+    if (!partieExiste(*n, *f, sortie, code))
+        return code;
     const QStringList lignes = DetailPartie(ini, QString::number(*n));
     if (o->a(QStringLiteral("json"))) {
         QJsonObject j;

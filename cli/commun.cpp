@@ -70,3 +70,13 @@ std::optional<Options> analyse(const QStringList& arguments, QList<DefinitionOpt
     }
     return o;
 }
+
+bool partieExiste(qint32 n, const FeuilleChargee& f, Sortie& sortie, int& code) {
+    if (n <= f.parties)
+        return true;
+    code =
+        sortie.usage(QStringLiteral("la partie %1 n'existe pas : la feuille compte %2 partie(s).")
+                         .arg(n)
+                         .arg(f.parties));
+    return false;
+}

@@ -18,6 +18,10 @@ std::optional<qint32> lisNumero(const QString& texte, Sortie& sortie, int& code)
 // missing file, 2: not a score sheet) and writes the message.
 std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie& sortie, int& code);
 
+// Checks that game n is within the sheet's game count; sets code and the
+// message otherwise.
+bool partieExiste(qint32 n, const FeuilleChargee& f, Sortie& sortie, int& code);
+
 // The state after start-up: names, Morts, and the totals of the last visible game.
 EtatFeuille etatApresChargement(const FeuilleChargee& f, const QString& chemin);
 

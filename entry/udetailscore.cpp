@@ -1,6 +1,7 @@
 #include "entry/udetailscore.h"
 
 #include "core/uresstrings.h"
+#include "ui/fenetres.h"
 
 #include <QFont>
 #include <QFrame>
@@ -12,16 +13,9 @@ TFormDetailScore::TFormDetailScore(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormDetailScore"));
     setWindowTitle(rsDetailDuScore());
     setFixedSize(431, 301);
-    QFont police = font();
-    police.setPixelSize(11);
-    police.setBold(true);
-    setFont(police);
+    policeDialogue(*this);
 
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setFrameShape(QFrame::Box);
-    bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(8, 8, 409, 241);
+    nouveauBevel(this, QRect(8, 8, 409, 241));
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

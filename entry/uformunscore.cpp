@@ -5,6 +5,7 @@
 #include "entry/udetailscore.h"
 #include "entry/uselectnom.h"
 #include "storage/enregistrement.h"
+#include "ui/fenetres.h"
 #include "ui/interaction.h"
 
 #include <QButtonGroup>
@@ -55,10 +56,7 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     setObjectName(QStringLiteral("FormUnScore"));
     setWindowTitle(tr("Calculer un score"));
     setFixedSize(548, 324);
-    QFont police = font();
-    police.setPixelSize(11);
-    police.setBold(true);
-    setFont(police);
+    policeDialogue(*this);
     QPalette noir = palette();
     noir.setColor(QPalette::WindowText, Qt::black);
     noir.setColor(QPalette::Text, Qt::black);
@@ -88,11 +86,7 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     };
 
     // The frame first, so that the buttons inside it are drawn over it.
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setFrameShape(QFrame::Box);
-    bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(16, 174, 265, 137);
+    nouveauBevel(this, QRect(16, 174, 265, 137));
 
     label("Label7", tr("partie n°"), 24, 16);
     Edit2 = edit("Edit2", QStringLiteral("1"), {80, 8, 65, 31});

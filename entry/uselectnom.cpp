@@ -1,6 +1,7 @@
 #include "entry/uselectnom.h"
 
 #include "core/uresstrings.h"
+#include "ui/fenetres.h"
 #include "ui/interaction.h"
 
 #include <QFont>
@@ -17,20 +18,13 @@ TSelectNom::TSelectNom(const EtatFeuille& etat, TUnScore& unScore, Interaction& 
     setObjectName(QStringLiteral("SelectNom"));
     setWindowTitle(tr("Sélectionnez son nom"));
     setFixedSize(317, 214);
-    QFont police = font();
-    police.setPixelSize(11);
-    police.setBold(true);
-    setFont(police);
+    policeDialogue(*this);
 
-    auto* bevel = new QFrame(this);
-    bevel->setObjectName(QStringLiteral("Bevel1"));
-    bevel->setFrameShape(QFrame::Box);
-    bevel->setFrameShadow(QFrame::Sunken);
-    bevel->setGeometry(8, 8, 300, 161);
+    nouveauBevel(this, QRect(8, 8, 300, 161));
 
     Label1 = new QLabel(rsQuiTaitLePre(), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    QFont policeQuestion = police;
+    QFont policeQuestion = font();
     policeQuestion.setPixelSize(13);
     Label1->setFont(policeQuestion);
     Label1->move(40, 24);

@@ -8,9 +8,9 @@
 #include <array>
 
 #include "core/uresstrings.h"
-#include "graph/placement.h"
 #include "mainwindow/detailpartie.h"
 #include "mainwindow/upopup.h"
+#include "ui/fenetres.h"
 
 namespace {
 
@@ -128,15 +128,7 @@ void TForm3::PaintBox1MouseUp() {
 }
 
 void TForm3::FormActivate() {
-    if (fenetrePrincipale_ == nullptr)
-        return;
-    QWidget& principale = *fenetrePrincipale_;
-    const PlacementACote p =
-        placeACote(principale.pos(), principale.width(), width(), largeurBureau_());
-    if (p.principale)
-        principale.move(*p.principale);
-    if (p.fenetre)
-        move(*p.fenetre);
+    placeACoteDe(*this, fenetrePrincipale_, largeurBureau_());
 }
 
 bool TForm3::eventFilter(QObject* objet, QEvent* event) {

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "graph/placement.h"
 #include "stats/ustats.h"
+#include "ui/fenetres.h"
 
 namespace {
 
@@ -125,15 +125,7 @@ void TForm2::remplis(const QList<QStringList>& table) {
 }
 
 void TForm2::FormActivate() {
-    if (fenetrePrincipale_ == nullptr)
-        return;
-    QWidget& principale = *fenetrePrincipale_;
-    const PlacementACote p =
-        placeACote(principale.pos(), principale.width(), width(), largeurBureau_());
-    if (p.principale)
-        principale.move(*p.principale);
-    if (p.fenetre)
-        move(*p.fenetre);
+    placeACoteDe(*this, fenetrePrincipale_, largeurBureau_());
 }
 
 void TForm2::showEvent(QShowEvent* event) {

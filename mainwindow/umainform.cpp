@@ -408,7 +408,9 @@ void TMainForm::FormCreate() {
 
     if (const auto choisi = interaction_.fichierAOuvrir(this, ouvrir)) {
         const QString chemin = coupeNom(*choisi);
-        const FeuilleChargee feuille = chargeFeuille(chemin);
+        // One reading of the sheet serves the checks, the list and the statistics.
+        const IniFile ini(chemin);
+        const FeuilleChargee feuille = chargeFeuille(ini);
         if (!feuille.erreur.isEmpty()) {
             interaction_.message(this, rsErreur(),
                                  feuille.erreur + QLatin1Char('\n') +
@@ -425,7 +427,7 @@ void TMainForm::FormCreate() {
                 Icone::Erreur);
         } else {
             etat_.NewSave = chemin;
-            Charge(chemin);
+            charge(ini, feuille);
             return;
         }
     }
@@ -434,8 +436,12 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::Charge(const QString& chemin) {
+    const IniFile ini(chemin);
+    charge(ini, chargeFeuille(ini));
+}
+
+void TMainForm::charge(const IniFile& ini, const FeuilleChargee& feuille) {
     etat_.Parties = 0;
-    const FeuilleChargee feuille = chargeFeuille(chemin);
     if (!feuille.existe || !feuille.general || !feuille.erreur.isEmpty())
         return;
     for (int k = 1; k <= NbSlots; ++k) {
@@ -471,7 +477,7 @@ void TMainForm::Charge(const QString& chemin) {
     if (derniereVisible != nullptr)
         for (int m = 1; m <= std::min<qsizetype>(derniereVisible->totaux.size(), NbSlots); ++m)
             Score[m]->setText(QString::number(derniereVisible->totaux[m - 1]));
-    ChargeStats(etat_, chemin, textesTotaux(), compteur());
+    ChargeStats(etat_, ini, textesTotaux(), compteur());
 }
 
 void TMainForm::BtnRazClick() {

@@ -9,7 +9,9 @@
 
 #include "core/etat.h"
 
+class IniFile;
 class Interaction;
+struct FeuilleChargee;
 class TForm2;
 class TForm3;
 class TFormDetailScore;
@@ -114,6 +116,8 @@ private:
     bool dejaMontree_ = false;
 
     void construit();
+    // Charge from a sheet already read.
+    void charge(const IniFile& ini, const FeuilleChargee& feuille);
     void ordreTabulation();
     QWidget* nouveauLabel(const QString& nom, const QString& texte, QPoint place);
 

@@ -1,5 +1,4 @@
 #include "cli/commandes.h"
-#include "core/memoire.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -31,7 +30,6 @@ const Commande commandes[] = {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    regleMemoirePourLesFeuilles();
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     Sortie sortie;

@@ -1,4 +1,5 @@
 #include "core/langue.h"
+#include "core/memoire.h"
 #include "entry/udetailscore.h"
 #include "entry/uformunscore.h"
 #include "entry/uselectnom.h"
@@ -12,6 +13,7 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    regleMemoirePourLesFeuilles();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     // Lets the desktop match the windows to the installed entry and its icon.

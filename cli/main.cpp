@@ -1,4 +1,5 @@
 #include "cli/commandes.h"
+#include "core/memoire.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -30,6 +31,7 @@ const Commande commandes[] = {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    regleMemoirePourLesFeuilles();
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
     Sortie sortie;

@@ -13,6 +13,15 @@
 
 namespace {
 
+// The roster and dead players of a loaded sheet, as the start-up sets them.
+EtatFeuille etatCharge(const FeuilleChargee& f) {
+    EtatFeuille etat;
+    etat.Morts = quint8(f.morts);
+    for (int k = 1; k <= NbSlots; ++k)
+        etat.Joueur[k].Noms = f.noms[k];
+    return etat;
+}
+
 void tailles(benchmark::internal::Benchmark* b) {
     b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 }
@@ -42,10 +51,7 @@ void Chargement(benchmark::State& state) {
     const QString chemin = feuilleDe(int(state.range(0)));
     for (auto _ : state) {
         const FeuilleChargee f = chargeFeuille(chemin);
-        EtatFeuille etat;
-        etat.Morts = quint8(f.morts);
-        for (int k = 1; k <= 7; ++k)
-            etat.Joueur[k].Noms = f.noms[k];
+        EtatFeuille etat = etatCharge(f);
         ChargeStats(etat, chemin, f.boitesTotaux, QString::number(f.parties));
         benchmark::DoNotOptimize(etat.Joueur[1].Score);
     }
@@ -54,10 +60,7 @@ void Chargement(benchmark::State& state) {
 void Statistiques(benchmark::State& state) {
     const QString chemin = feuilleDe(int(state.range(0)));
     const FeuilleChargee f = chargeFeuille(chemin);
-    EtatFeuille etat;
-    etat.Morts = quint8(f.morts);
-    for (int k = 1; k <= 7; ++k)
-        etat.Joueur[k].Noms = f.noms[k];
+    EtatFeuille etat = etatCharge(f);
     const QString compteur = QString::number(f.parties);
     for (auto _ : state) {
         ChargeStats(etat, chemin, f.boitesTotaux, compteur);
@@ -68,10 +71,7 @@ void Statistiques(benchmark::State& state) {
 void TableauStatistiques(benchmark::State& state) {
     const QString chemin = feuilleDe(int(state.range(0)));
     const FeuilleChargee f = chargeFeuille(chemin);
-    EtatFeuille etat;
-    etat.Morts = quint8(f.morts);
-    for (int k = 1; k <= 7; ++k)
-        etat.Joueur[k].Noms = f.noms[k];
+    EtatFeuille etat = etatCharge(f);
     const QString compteur = QString::number(f.parties);
     ChargeStats(etat, chemin, f.boitesTotaux, compteur);
     for (auto _ : state)

@@ -14,19 +14,6 @@ namespace {
 
 const char* const prenoms[] = {"Anne", "Bruno", "Claire", "David", "Émilie", "François", "Gaëlle"};
 
-QString motContrat(Contrat c) {
-    switch (c) {
-    case Prise:
-        return QStringLiteral("prise");
-    case Garde:
-        return QStringLiteral("garde");
-    case GardeSans:
-        return QStringLiteral("garde sans le chien");
-    default:
-        return QStringLiteral("garde contre le chien");
-    }
-}
-
 } // namespace
 
 void genereFeuille(const QString& chemin, int parties, quint32 graine) {
@@ -91,14 +78,10 @@ void genereFeuille(const QString& chemin, int parties, quint32 graine) {
             ini.ecritTexte(section, QStringLiteral("petitaubout"),
                            s.petitPar == Camp::Preneur ? QStringLiteral("preneur")
                                                        : QStringLiteral("defense"));
-        if (s.poignee == Poignee::Simple)
-            ini.ecritTexte(section, QStringLiteral("poignee"), QStringLiteral("simple"));
-        else if (s.poignee == Poignee::Double)
-            ini.ecritTexte(section, QStringLiteral("poignee"), QStringLiteral("double"));
-        else if (s.poignee == Poignee::Triple)
-            ini.ecritTexte(section, QStringLiteral("poignee"), QStringLiteral("triple"));
+        if (s.poignee != Poignee::Aucune)
+            ini.ecritTexte(section, QStringLiteral("poignee"), motPoignee(s.poignee));
         if (s.chelemRealise)
-            ini.ecritTexte(section, QStringLiteral("chelem"), QStringLiteral("realise"));
+            ini.ecritTexte(section, QStringLiteral("chelem"), motChelem(s));
         for (int k = 1; k <= NbSlots; ++k)
             ini.ecritEntier(section, QStringLiteral("Total_%1").arg(k), etat.Joueur[k].Total);
         if (hasard.bounded(25) == 0)

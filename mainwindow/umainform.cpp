@@ -49,19 +49,6 @@ QString section(const QString& numero) {
     return QStringLiteral("Partie_") + numero;
 }
 
-// The translatable word of a stored contract; any other text shows as stored.
-QString motContrat(const QString& contrat) {
-    if (contrat == QStringLiteral("prise"))
-        return rsPrise();
-    if (contrat == QStringLiteral("garde"))
-        return rsGarde();
-    if (contrat == QStringLiteral("garde sans le chien"))
-        return rsGardeSans();
-    if (contrat == QStringLiteral("garde contre le chien"))
-        return rsGardeContre();
-    return contrat;
-}
-
 QStringList filtresFeuille() {
     return {TMainForm::tr("fichiers Quorvel (*.qvl)"), TMainForm::tr("fichiers texte (*.txt)"),
             TMainForm::tr("tous (*)")};
@@ -851,7 +838,7 @@ void TMainForm::annuleOuRestaure(int ligne) {
     const QString contrat = feuille.litTexte(nomSection, QStringLiteral("contrat"), QString());
     const QString texte = (visible ? rsSupprimer() : rsRecuperer()) + QLatin1Char(' ') +
                           rsContratDemande() + QLatin1Char(' ') + rsPar() + QLatin1Char(' ') +
-                          preneur + QStringLiteral(" : ") + motContrat(contrat);
+                          preneur + QStringLiteral(" : ") + motDuContrat(contrat);
     if (!interaction_.question(this, rsAttention(), texte, Icone::Aucune))
         return;
     feuille.ecritBooleen(nomSection, QStringLiteral("visible"), !visible);

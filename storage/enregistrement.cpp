@@ -10,6 +10,20 @@
 
 namespace {
 
+QString cle(const char* prefixe, int n) {
+    return QLatin1String(prefixe) + QString::number(n);
+}
+
+bool slotValide(quint8 slot, bool obligatoire) {
+    return slot <= NbSlots && (!obligatoire || slot >= 1);
+}
+
+ResultatEnregistrement echec(const QString& message) {
+    return ResultatEnregistrement{false, message};
+}
+
+} // namespace
+
 QString motContrat(Contrat c) {
     switch (c) {
     case Prise:
@@ -49,20 +63,6 @@ QString motPoignee(Poignee p) {
     }
     return {};
 }
-
-QString cle(const char* prefixe, int n) {
-    return QLatin1String(prefixe) + QString::number(n);
-}
-
-bool slotValide(quint8 slot, bool obligatoire) {
-    return slot <= NbSlots && (!obligatoire || slot >= 1);
-}
-
-ResultatEnregistrement echec(const QString& message) {
-    return ResultatEnregistrement{false, message};
-}
-
-} // namespace
 
 QString commentaireStocke(const QString& commentaire) {
     QString r;

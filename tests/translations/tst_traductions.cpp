@@ -83,6 +83,13 @@ QSet<QString> mots(const QString& texte) {
     return resultat;
 }
 
+// A text without its file paths and addresses: the folder names of the
+// machine that runs the test are neither French nor English.
+QString sansChemins(QString texte) {
+    static const QRegularExpression chemin(QStringLiteral("[^\\s«»]*/[^\\s«»]*"));
+    return texte.replace(chemin, QStringLiteral(" "));
+}
+
 // A message as a pattern: its placeholders stand for any text.
 QRegularExpression motif(const QString& texte) {
     static const QRegularExpression marque(QStringLiteral("%s|%\\d"));
@@ -391,7 +398,7 @@ QStringList TestTraductions::fautes(const QList<Texte>& textes) const {
             liste << QStringLiteral("non traduit, ") + ici;
         else if (!connu && !t.compose)
             liste << QStringLiteral("hors catalogue, ") + ici;
-        QSet<QString> intrus = mots(t.texte) & etrangeres;
+        QSet<QString> intrus = mots(sansChemins(t.texte)) & etrangeres;
         for (const QString& nom : donnees_)
             intrus -= mots(nom);
         if (!intrus.isEmpty())

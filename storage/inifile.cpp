@@ -61,23 +61,30 @@ bool contientSautDeLigne(const QString& texte) {
     return texte.contains(u'\r') || texte.contains(u'\n');
 }
 
-// A section name compared and hashed without ASCII case, viewed in place.
+// A section name compared without ASCII case, viewed in place. Its hash is
+// computed once: growing or probing the index never reads the names again,
+// and names that differ are told apart without touching their text.
 struct NomAscii {
     QStringView nom;
+    size_t empreinte = 0;
+
+    explicit NomAscii(QStringView n) : nom(n) {
+        // FNV-1a over the ASCII-lowered characters.
+        quint64 h = 14695981039346656037ULL;
+        for (QChar c : n) {
+            h ^= minusculeAscii(c.unicode());
+            h *= 1099511628211ULL;
+        }
+        empreinte = size_t(h);
+    }
 };
 
-bool operator==(NomAscii a, NomAscii b) {
-    return egalAscii(a.nom, b.nom);
+bool operator==(const NomAscii& a, const NomAscii& b) {
+    return a.empreinte == b.empreinte && egalAscii(a.nom, b.nom);
 }
 
-size_t qHash(NomAscii n, size_t graine) {
-    // FNV-1a over the ASCII-lowered characters.
-    quint64 h = 14695981039346656037ULL ^ quint64(graine);
-    for (QChar c : n.nom) {
-        h ^= minusculeAscii(c.unicode());
-        h *= 1099511628211ULL;
-    }
-    return size_t(h);
+size_t qHash(const NomAscii& n, size_t graine) {
+    return qHashMulti(graine, n.empreinte);
 }
 
 // The value as read: quotes around it stripped.
@@ -186,7 +193,7 @@ struct IniFile::Contenu {
         return l;
     }
     qsizetype indexSection(QStringView n) const {
-        const auto it = index.constFind(NomAscii{n});
+        const auto it = index.constFind(NomAscii(n));
         return it == index.constEnd() ? -1 : *it;
     }
     Section& sectionPourEcrire(const QString& n) {
@@ -197,7 +204,7 @@ struct IniFile::Contenu {
         Section s;
         s.nomPropre = qint32(nomsPropres.size() - 1);
         s.premiere = qsizetype(lignes.size());
-        index.insert(NomAscii{nomsPropres.back()}, qsizetype(sections.size()));
+        index.insert(NomAscii(nomsPropres.back()), qsizetype(sections.size()));
         sections.push_back(std::move(s));
         return sections.back();
     }
@@ -267,7 +274,7 @@ void IniFile::Contenu::analyse() {
             courante = qsizetype(sections.size());
             sections.push_back(std::move(s));
             // A repeated section stays in the file; readers and writers use the first.
-            const NomAscii cleIndex{nom(sections.back())};
+            const NomAscii cleIndex(nom(sections.back()));
             if (!index.contains(cleIndex))
                 index.insert(cleIndex, courante);
             continue;
@@ -327,6 +334,9 @@ IniFile::IniFile(const QString& chemin) : d(std::make_unique<Contenu>()) {
     if (fins == 0)
         fins = std::count(octets.cbegin(), octets.cend(), '\r');
     d->lignes.reserve(size_t(fins) + 1);
+    // Every section header opens with a bracket: room in the index for them all.
+    d->index.reserve(
+        std::min<qsizetype>(std::count(octets.cbegin(), octets.cend(), '['), fins + 1));
     d->analyse();
 }
 

@@ -8,11 +8,16 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 
 constexpr int hauteurLigne = 13; // the text's character height, in pixels
+constexpr int margeMemo = 8;     // Memo1's offset from the note's top-left corner
 
 QFont policeNote() {
     QFont police = QGuiApplication::font();
@@ -73,9 +78,11 @@ QStringList TPostIt::lignes() const {
     return resultat;
 }
 
-QRect TPostIt::geometrieListe(int nbLignes, int largeurColonne, QPoint pointeur, QSize ecran) {
+QRect TPostIt::geometrieListe(int nbLignes, int largeurColonne, QPoint pointeur, QSize ecran,
+                              int hauteurTexte) {
     const int largeur = 3 * largeurColonne;
-    const int hauteur = std::abs(nbLignes * hauteurLigne) + 50;
+    // 13 pixels a line plus 50, or more when wrapped lines need it.
+    const int hauteur = std::max(std::abs(nbLignes * hauteurLigne) + 50, hauteurTexte);
     int gauche = pointeur.x() + 10;
     int haut = pointeur.y() + 50;
     // One correction per edge, in this order: the note opens above the
@@ -85,6 +92,31 @@ QRect TPostIt::geometrieListe(int nbLignes, int largeurColonne, QPoint pointeur,
     if (gauche + largeur > ecran.width())
         gauche -= largeur;
     return {gauche, haut, largeur, hauteur};
+}
+
+int TPostIt::hauteurPourLeTexte(int largeurMemo, int hauteurEcran) const {
+    // Each line laid out as Memo1 lays it out on screen: at its width less the
+    // document's margins (it has no frame and no scroll bar), wrapped as it
+    // wraps, with the line spacing included.
+    const QTextDocument& document = *Memo1->document();
+    const qreal marge = document.documentMargin();
+    const qreal largeurTexte = std::max<qreal>(largeurMemo - 2 * marge, 1);
+    const int plafond = std::max(hauteurEcran, 0);
+    qreal texte = 2 * marge;
+    for (QTextBlock bloc = document.begin(); bloc.isValid() && texte < plafond;
+         bloc = bloc.next()) {
+        QTextLayout mise(bloc.text(), document.defaultFont());
+        mise.setTextOption(document.defaultTextOption());
+        mise.beginLayout();
+        for (QTextLine ligne = mise.createLine(); ligne.isValid(); ligne = mise.createLine()) {
+            ligne.setLeadingIncluded(true);
+            ligne.setLineWidth(largeurTexte);
+            texte += ligne.height();
+        }
+        mise.endLayout();
+    }
+    // The same margin under the text as above it; never taller than the screen.
+    return int(std::min<qreal>(std::ceil(texte) + 2 * margeMemo, plafond));
 }
 
 void TPostIt::placeListe(QPoint pointeur, const QTableWidget& liste,
@@ -97,15 +129,27 @@ void TPostIt::placeListe(QPoint pointeur, const QTableWidget& liste,
         ecran != nullptr ? ecran->geometry().size() : QSize(INT_MAX / 2, INT_MAX / 2);
     // Lines are capped so that the height arithmetic stays far from overflow.
     const int nbLignes = std::min(static_cast<int>(lignes().size()), 10'000);
-    const QRect g = geometrieListe(nbLignes, liste.horizontalHeader()->defaultSectionSize(),
-                                   ecranPointeur, taille);
-    Memo1->resize(g.width() - 5, g.height());
+    const int largeurColonne = liste.horizontalHeader()->defaultSectionSize();
+    const int largeurMemo = 3 * largeurColonne - 5;
+    const QRect g =
+        geometrieListe(nbLignes, largeurColonne, ecranPointeur, taille,
+                       hauteurPourLeTexte(largeurMemo, std::min(taille.height(), INT_MAX / 2)));
+    Memo1->resize(largeurMemo, g.height());
     setGeometry(g);
 }
 
 void TPostIt::placeGraphe(QPoint pointeur, int minX, const QWidget& fenetreGraphe) {
     const QPoint coin = fenetreGraphe.window()->frameGeometry().topLeft();
     move(pointeur.x() + minX + coin.x(), pointeur.y() + minX + coin.y());
+    // The size of the last list placement is kept, taller only when the text
+    // would otherwise be cut.
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    const int hauteurEcran = ecran != nullptr ? ecran->geometry().height() : INT_MAX / 2;
+    const int hauteur = hauteurPourLeTexte(Memo1->width(), hauteurEcran);
+    if (hauteur > height()) {
+        resize(width(), hauteur);
+        Memo1->resize(Memo1->width(), hauteur);
+    }
 }
 
 void TPostIt::montre() {

@@ -28,8 +28,10 @@ public:
 
     // The list placement's arithmetic: size and top-left corner on the screen
     // for nbLignes lines, the pointer at `pointeur` on the screen (before the
-    // +10/+50 offsets) and the screen's size.
-    static QRect geometrieListe(int nbLignes, int largeurColonne, QPoint pointeur, QSize ecran);
+    // +10/+50 offsets) and the screen's size. The note is 13 pixels a line
+    // plus 50 high, or hauteurTexte when its wrapped lines need more.
+    static QRect geometrieListe(int nbLignes, int largeurColonne, QPoint pointeur, QSize ecran,
+                                int hauteurTexte = 0);
 
     void montre();
     void ferme();
@@ -40,4 +42,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The note's height that shows every line of the text, wrapped lines
+    // included, with Memo1 that wide; at most the screen's height.
+    int hauteurPourLeTexte(int largeurMemo, int hauteurEcran) const;
 };

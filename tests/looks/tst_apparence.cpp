@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -206,11 +207,20 @@ private slots:
         QCOMPARE(fenetre(nom)->size(), attendue);
     }
 
-    // The note opened on the game list: three columns wide, 13 pixels a line plus 50.
+    // The note opened on the game list: three columns wide, 13 pixels a line
+    // plus 50, taller when its wrapped lines need it: its last line shows.
     void tailleNote() {
         const TPostIt& note = soiree_->PostIt;
         QVERIFY(note.lignes().size() >= 4);
-        QCOMPARE(note.size(), QSize(3 * colonneNote_, 13 * int(note.lignes().size()) + 50));
+        QCOMPARE(note.width(), 3 * colonneNote_);
+        QVERIFY(note.height() >= 13 * int(note.lignes().size()) + 50);
+        QTextCursor fin(note.Memo1->document());
+        fin.movePosition(QTextCursor::End);
+        const QRect derniere = note.Memo1->cursorRect(fin);
+        QVERIFY2(note.Memo1->y() + derniere.bottom() < note.height(),
+                 qPrintable(QStringLiteral("dernière ligne à %1, note haute de %2")
+                                .arg(note.Memo1->y() + derniere.bottom())
+                                .arg(note.height())));
     }
 
     // The note shows the report from its first line, the game's title.
@@ -218,7 +228,6 @@ private slots:
         const TPostIt& note = soiree_->PostIt;
         QVERIFY(note.lignes().value(0).contains(QStringLiteral(" 6 ")));
         const QScrollBar* barre = note.Memo1->verticalScrollBar();
-        QVERIFY(barre->maximum() > 0); // the wrapped report is longer than the note
         QCOMPARE(barre->value(), barre->minimum());
         const QTextBlock premier = note.Memo1->document()->firstBlock();
         QCOMPARE(note.Memo1->cursorForPosition(QPoint(4, 4)).block().blockNumber(),

@@ -1,8 +1,12 @@
 #include "mainwindow/upopup.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
 
 class TstUPopup final : public QObject {
     Q_OBJECT
@@ -10,21 +14,71 @@ private slots:
     void geometrieListe_data() {
         QTest::addColumn<int>("lignes");
         QTest::addColumn<QPoint>("pointeur");
+        QTest::addColumn<int>("texte"); // the height the wrapped text needs
         QTest::addColumn<QRect>("attendu");
         // Column width 64: the note is 192 wide; 4 lines: 13 x 4 + 50 = 102 high.
-        QTest::newRow("au large") << 4 << QPoint(100, 100) << QRect(110, 150, 192, 102);
-        QTest::newRow("bas") << 4 << QPoint(100, 700) << QRect(110, 750 - 102, 192, 102);
-        QTest::newRow("droite") << 4 << QPoint(900, 100) << QRect(910 - 192, 150, 192, 102);
-        QTest::newRow("coin") << 4 << QPoint(900, 700) << QRect(910 - 192, 648, 192, 102);
-        QTest::newRow("aucune ligne") << 0 << QPoint(0, 0) << QRect(10, 50, 192, 50);
+        QTest::newRow("au large") << 4 << QPoint(100, 100) << 0 << QRect(110, 150, 192, 102);
+        QTest::newRow("bas") << 4 << QPoint(100, 700) << 0 << QRect(110, 750 - 102, 192, 102);
+        QTest::newRow("droite") << 4 << QPoint(900, 100) << 0 << QRect(910 - 192, 150, 192, 102);
+        QTest::newRow("coin") << 4 << QPoint(900, 700) << 0 << QRect(910 - 192, 648, 192, 102);
+        QTest::newRow("aucune ligne") << 0 << QPoint(0, 0) << 0 << QRect(10, 50, 192, 50);
         // Exactly on the edge is not past it.
-        QTest::newRow("bord") << 1 << QPoint(798, 687) << QRect(808, 737, 192, 63);
+        QTest::newRow("bord") << 1 << QPoint(798, 687) << 0 << QRect(808, 737, 192, 63);
+        // Wrapped lines make the note taller, and the taller note opens above
+        // the pointer sooner.
+        QTest::newRow("texte replié") << 4 << QPoint(100, 100) << 300 << QRect(110, 150, 192, 300);
+        QTest::newRow("texte replié, bas")
+            << 4 << QPoint(100, 500) << 300 << QRect(110, 550 - 300, 192, 300);
+        QTest::newRow("texte court") << 4 << QPoint(100, 100) << 60 << QRect(110, 150, 192, 102);
     }
     void geometrieListe() {
         QFETCH(int, lignes);
         QFETCH(QPoint, pointeur);
+        QFETCH(int, texte);
         QFETCH(QRect, attendu);
-        QCOMPARE(TPostIt::geometrieListe(lignes, 64, pointeur, QSize(1000, 800)), attendu);
+        QCOMPARE(TPostIt::geometrieListe(lignes, 64, pointeur, QSize(1000, 800), texte), attendu);
+    }
+
+    // Lines longer than the note are wrapped on screen: the note grows until
+    // its last line shows, on the game list as on the graph, and keeps its width.
+    void texteEntierVisible_data() {
+        QTest::addColumn<bool>("graphe");
+        QTest::addColumn<int>("lignes");
+        QTest::addColumn<QSize>("minimum"); // the size the note has without wrapping
+        QTest::newRow("liste") << false << 4 << QSize(192, 13 * 4 + 50);
+        QTest::newRow("graphe") << true << 4 << QSize(264, 142);
+        QTest::newRow("liste, une ligne") << false << 1 << QSize(192, 13 + 50);
+    }
+    void texteEntierVisible() {
+        QFETCH(bool, graphe);
+        QFETCH(int, lignes);
+        QFETCH(QSize, minimum);
+        QWidget fenetre;
+        fenetre.resize(800, 600);
+        QTableWidget liste(3, 4, &fenetre);
+        liste.horizontalHeader()->setDefaultSectionSize(64);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        TPostIt note(&fenetre);
+        for (int i = 0; i < lignes; ++i)
+            note.ajouteLigne(QStringLiteral("Le preneur avait 2 bouts. Il devait donc faire "
+                                            "41 points. En fait, il fait 47 points."));
+        if (graphe)
+            note.placeGraphe(QPoint(20, 20), 12, fenetre);
+        else
+            note.placeListe(QPoint(20, 20), liste, fenetre);
+        note.montre();
+        QApplication::processEvents();
+        QCOMPARE(note.width(), minimum.width());
+        QVERIFY(note.height() > minimum.height());
+        QTextCursor fin(note.Memo1->document());
+        fin.movePosition(QTextCursor::End);
+        const int bas = note.Memo1->y() + note.Memo1->cursorRect(fin).bottom();
+        QVERIFY2(bas < note.height(), qPrintable(QStringLiteral("dernière ligne à %1, note "
+                                                                "haute de %2")
+                                                     .arg(bas)
+                                                     .arg(note.height())));
+        QCOMPARE(note.Memo1->verticalScrollBar()->value(), 0);
     }
 
     void lignesEtTailleDeDessin() {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -39,10 +40,10 @@ QStringView texte(const IniFile::SectionLue& s, QStringView cle) {
 
 // A game's keys, its section looked up once; nothing when it is cancelled or
 // has no taker's name (a missing section then counts for nobody, empty slots
-// included).
-std::optional<Partie> litPartie(const IniFile& ini, qint32 n) {
-    const IniFile::SectionLue s =
-        ini.section(QString(QLatin1String("Partie_") + QString::number(n)));
+// included). `s` holds the previous game's section on entry, this game's on
+// return.
+std::optional<Partie> litPartie(const IniFile& ini, qint32 n, IniFile::SectionLue& s) {
+    s = ini.section(QString(QLatin1String("Partie_") + QString::number(n)), s);
     if (!s.litBooleen(u"visible", true))
         return std::nullopt;
     Partie p;
@@ -92,11 +93,21 @@ void ChargeStats(EtatFeuille& etat, const IniFile& ini, const std::array<QString
     const QList<qint32> parties = numerosParties(ini, lisEntier(compteur).value_or(0));
 
     std::array<Cumul, NbSlots + 1> c{};
+    // Each counted game's taker and margin, kept for the spreads below, which
+    // need the means first: the sheet is read once.
+    struct Prise {
+        QStringView preneur;
+        qint64 marge = 0;
+    };
+    std::vector<Prise> prises;
+    prises.reserve(size_t(parties.size()));
+    IniFile::SectionLue section;
     for (const qint32 n : parties) {
-        const auto p = litPartie(ini, n);
+        const auto p = litPartie(ini, n, section);
         if (!p)
             continue;
         const qint64 m = margePartie(p->defense, p->contrat, p->poignee, p->petit);
+        prises.push_back(Prise{p->preneur, m});
         for (int k = 1; k <= NbSlots; ++k) {
             if (etat.Joueur[size_t(k)].Noms != p->preneur)
                 continue;
@@ -146,14 +157,11 @@ void ChargeStats(EtatFeuille& etat, const IniFile& ini, const std::array<QString
     for (int k = enJeu + 1; k <= NbSlots; ++k)
         c[size_t(k)].score = 0;
 
-    for (const qint32 n : parties) {
-        const auto p = litPartie(ini, n);
-        if (!p)
-            continue;
-        const qint64 m = margePartie(p->defense, p->contrat, p->poignee, p->petit);
+    for (const Prise& p : prises) {
+        const qint64 m = p.marge;
         const qint64 am = absolu(m);
         for (int k = 1; k <= enJeu; ++k) {
-            if (etat.Joueur[size_t(k)].Noms != p->preneur)
+            if (etat.Joueur[size_t(k)].Noms != p.preneur)
                 continue;
             Cumul& x = c[size_t(k)];
             if (m < 0)

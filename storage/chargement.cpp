@@ -92,8 +92,9 @@ FeuilleChargee chargeFeuille(const IniFile& ini) {
     for (int m = 1; m <= colonnes; ++m)
         clesTotaux[size_t(m)] = cleNumerotee("Total_", m);
     qsizetype derniereVisible = -1;
+    IniFile::SectionLue section;
     for (const qint32 n : numeros) {
-        const IniFile::SectionLue section = ini.section(cleNumerotee("Partie_", n));
+        section = ini.section(cleNumerotee("Partie_", n), section);
         LigneChargee ligne;
         ligne.numero = n;
         ligne.visible = section.litBooleen(u"visible", true);

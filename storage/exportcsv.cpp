@@ -61,8 +61,9 @@ QByteArray texteDe(const IniFile& ini) {
             chiffres[--i] = u'-';
         texte.append(QStringView(chiffres + i, 12 - i));
     };
+    IniFile::SectionLue s;
     for (const qint32 n : parties) {
-        const IniFile::SectionLue s = ini.section(cle("Partie_", n));
+        s = ini.section(cle("Partie_", n), s);
         // A game number whose section is missing still gives a line of defaults.
         if (!s.litBooleen(u"visible", true))
             continue;

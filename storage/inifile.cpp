@@ -2,12 +2,12 @@
 
 #include "core/entiers.h"
 #include "storage/dateheure.h"
+#include "storage/indexsections.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
@@ -61,30 +61,14 @@ bool contientSautDeLigne(const QString& texte) {
     return texte.contains(u'\r') || texte.contains(u'\n');
 }
 
-// A section name compared without ASCII case, viewed in place. Its hash is
-// computed once: growing or probing the index never reads the names again,
-// and names that differ are told apart without touching their text.
-struct NomAscii {
-    QStringView nom;
-    size_t empreinte = 0;
-
-    explicit NomAscii(QStringView n) : nom(n) {
-        // FNV-1a over the ASCII-lowered characters.
-        quint64 h = 14695981039346656037ULL;
-        for (QChar c : n) {
-            h ^= minusculeAscii(c.unicode());
-            h *= 1099511628211ULL;
-        }
-        empreinte = size_t(h);
+// A section name's hash, without ASCII case: FNV-1a over the lowered characters.
+quint64 empreinteNom(QStringView nom) {
+    quint64 h = 14695981039346656037ULL;
+    for (QChar c : nom) {
+        h ^= minusculeAscii(c.unicode());
+        h *= 1099511628211ULL;
     }
-};
-
-bool operator==(const NomAscii& a, const NomAscii& b) {
-    return a.empreinte == b.empreinte && egalAscii(a.nom, b.nom);
-}
-
-size_t qHash(const NomAscii& n, size_t graine) {
-    return qHashMulti(graine, n.empreinte);
+    return h;
 }
 
 // The value as read: quotes around it stripped.
@@ -142,6 +126,7 @@ struct IniFile::Contenu {
         qsizetype premiere = 0; // the section's lines as parsed: lignes[premiere, +nombre)
         qsizetype nombre = 0;
         std::vector<Ligne> ajoutees; // keys written after the parse, in order
+        bool doublon = false;        // an earlier section has the same name
     };
 
     QString chemin;
@@ -152,9 +137,9 @@ struct IniFile::Contenu {
     QString texte;                                 // the decoded file, unchanged after the parse
     std::vector<Ligne> lignes;
     std::vector<Propre> propres;
-    std::deque<QString> nomsPropres; // stable, since the index views them
+    std::deque<QString> nomsPropres; // names of sections written later
     std::vector<Section> sections;
-    QHash<NomAscii, qsizetype> index; // name -> first section of that name
+    IndexSections index; // name -> first section of that name
     Ecrivain ecrivain;
 
     void analyse();
@@ -192,9 +177,10 @@ struct IniFile::Contenu {
             l.longCle = -1;
         return l;
     }
-    qsizetype indexSection(QStringView n) const {
-        const auto it = index.constFind(NomAscii(n));
-        return it == index.constEnd() ? -1 : *it;
+    qsizetype indexSection(QStringView n) const { return indexSection(n, empreinteNom(n)); }
+    qsizetype indexSection(QStringView n, quint64 empreinte) const {
+        return index.trouve(empreinte,
+                            [&](qsizetype i) { return egalAscii(nom(sections[size_t(i)]), n); });
     }
     Section& sectionPourEcrire(const QString& n) {
         const qsizetype i = indexSection(n);
@@ -204,7 +190,7 @@ struct IniFile::Contenu {
         Section s;
         s.nomPropre = qint32(nomsPropres.size() - 1);
         s.premiere = qsizetype(lignes.size());
-        index.insert(NomAscii(nomsPropres.back()), qsizetype(sections.size()));
+        index.ajoute(empreinteNom(n), qsizetype(sections.size()));
         sections.push_back(std::move(s));
         return sections.back();
     }
@@ -274,9 +260,12 @@ void IniFile::Contenu::analyse() {
             courante = qsizetype(sections.size());
             sections.push_back(std::move(s));
             // A repeated section stays in the file; readers and writers use the first.
-            const NomAscii cleIndex(nom(sections.back()));
-            if (!index.contains(cleIndex))
-                index.insert(cleIndex, courante);
+            const QStringView lu = nom(sections.back());
+            const quint64 empreinte = empreinteNom(lu);
+            if (indexSection(lu, empreinte) < 0)
+                index.ajoute(empreinte, courante);
+            else
+                sections.back().doublon = true;
             continue;
         }
         if (courante < 0)
@@ -359,6 +348,23 @@ IniFile::SectionLue IniFile::section(QStringView nom) const {
     s.d_ = d.get();
     s.i_ = d->indexSection(nom);
     return s;
+}
+
+IniFile::SectionLue IniFile::section(QStringView nom, const SectionLue& precedente) const {
+    // The file's next section is the one sought when games are read in file
+    // order: no probe of the index, whose slots are far apart in memory on a
+    // large sheet.
+    if (precedente.d_ == d.get() && precedente.i_ >= 0 &&
+        precedente.i_ + 1 < qsizetype(d->sections.size())) {
+        const Contenu::Section& suivante = d->sections[size_t(precedente.i_ + 1)];
+        if (!suivante.doublon && egalAscii(d->nom(suivante), nom)) {
+            SectionLue s;
+            s.d_ = d.get();
+            s.i_ = precedente.i_ + 1;
+            return s;
+        }
+    }
+    return section(nom);
 }
 
 std::optional<QStringView> IniFile::SectionLue::vue(QStringView cle) const {

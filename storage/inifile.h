@@ -57,6 +57,10 @@ public:
         qsizetype i_ = -1;
     };
     SectionLue section(QStringView nom) const;
+    // The same, for a reader that walks the sections in order: the section
+    // after `precedente` in the file is tried first. The result is the same
+    // as section(nom) whatever `precedente` is.
+    SectionLue section(QStringView nom, const SectionLue& precedente) const;
 
     bool sectionExiste(const QString& section) const;
     QString litTexte(const QString& section, const QString& cle, const QString& defaut) const;

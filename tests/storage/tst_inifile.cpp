@@ -27,6 +27,9 @@ private slots:
     void exempleSeReecritALIdentique();
     void reglesDeLecture_data();
     void reglesDeLecture();
+    void sectionApresLaPrecedente_data();
+    void sectionApresLaPrecedente();
+    void centainesDeSectionsEcrites();
     void entiersBooleensDates_data();
     void entiersBooleensDates();
     void reecritureGardeCommentairesEtLignesSansCle();
@@ -130,6 +133,83 @@ void TestIniFile::reglesDeLecture() {
     QFETCH(QString, attendu);
     const IniFile ini(donnee("lecture.qvl"));
     QCOMPARE(ini.litTexte(section, cle, QStringLiteral("<defaut>")), attendu);
+}
+
+void TestIniFile::sectionApresLaPrecedente_data() {
+    QTest::addColumn<QString>("precedente"); // empty: no section read before
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("la suivante") << "Partie_1"
+                                 << "Partie_2"
+                                 << "2";
+    QTest::newRow("la suivante, casse ignorée") << "Partie_2"
+                                                << "partie_3"
+                                                << "3";
+    QTest::newRow("suivante doublée : la première") << "PARTIE_3"
+                                                    << "Partie_1"
+                                                    << "1";
+    QTest::newRow("plus loin") << "Partie_1"
+                               << "Partie_5"
+                               << "5";
+    QTest::newRow("en arrière") << "Partie_5"
+                                << "Partie_2"
+                                << "2";
+    QTest::newRow("absente") << "Partie_2"
+                             << "Partie_4"
+                             << "<defaut>";
+    QTest::newRow("après une absente") << "Partie_4"
+                                       << "Partie_5"
+                                       << "5";
+    QTest::newRow("sans précédente") << ""
+                                     << "Partie_1"
+                                     << "1";
+    QTest::newRow("après la dernière") << "Partie_5"
+                                       << "Partie_6"
+                                       << "<defaut>";
+}
+
+void TestIniFile::sectionApresLaPrecedente() {
+    QFETCH(QString, precedente);
+    QFETCH(QString, section);
+    QFETCH(QString, attendu);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("suite.qvl"));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[Partie_1]\r\nk=1\r\n[Partie_2]\r\nk=2\r\n[PARTIE_3]\r\nk=3\r\n"
+            "[Partie_1]\r\nk=doublon\r\n[Partie_5]\r\nk=5\r\n");
+    f.close();
+    const IniFile ini(chemin);
+    const IniFile::SectionLue avant =
+        precedente.isEmpty() ? IniFile::SectionLue() : ini.section(precedente);
+    const IniFile::SectionLue lue = ini.section(section, avant);
+    QCOMPARE(lue.litTexte(u"k", QStringLiteral("<defaut>")), attendu);
+    QCOMPARE(lue.existe(), ini.section(section).existe());
+}
+
+// Sections written one after another grow the index well past its first
+// size; each is still found, before and after the file is read again.
+void TestIniFile::centainesDeSectionsEcrites() {
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("grande.qvl"));
+    {
+        IniFile ini(chemin);
+        for (int n = 1; n <= 500; ++n)
+            ini.ecritEntier(QStringLiteral("Partie_") + QString::number(n), QStringLiteral("k"), n);
+        QCOMPARE(ini.nombreSections(), 500);
+        for (int n = 1; n <= 500; ++n)
+            QCOMPARE(ini.litEntier(QStringLiteral("PARTIE_") + QString::number(n),
+                                   QStringLiteral("k"), -1),
+                     n);
+        QVERIFY(!ini.sectionExiste(QStringLiteral("Partie_501")));
+        QVERIFY(ini.enregistre());
+    }
+    const IniFile relu(chemin);
+    for (int n = 1; n <= 500; ++n)
+        QCOMPARE(
+            relu.litEntier(QStringLiteral("partie_") + QString::number(n), QStringLiteral("k"), -1),
+            n);
+    QVERIFY(!relu.sectionExiste(QStringLiteral("Partie_0")));
 }
 
 void TestIniFile::entiersBooleensDates_data() {

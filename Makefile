@@ -52,7 +52,7 @@ fuzz:
 
 # Timings of every operation on sheets of 1,000 to 100,000 games; the table
 # shows the median of the repetitions.
-BENCH_ARGS ?= --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 bench:
 	@scripts/install-deps.sh $(DEPS) $(BENCH_DEPS)
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON \

@@ -107,14 +107,22 @@ std::optional<qint32> entierStocke(QStringView t) {
 // views into it, so a parse makes no string per line. A value written later,
 // or a line too long for the compact form, is held in its own strings.
 struct IniFile::Contenu {
+    // 16 bytes a line: a sheet of 100,000 games has some three million.
     struct Ligne {
-        qsizetype cle = 0;      // start of the key in texte (of the text, for a comment)
+        quint32 debut = 0;      // start of the key (of the text, for a comment) in texte;
+                                // for a line held apart, its index in propres
         qint32 longCle = 0;     // -1 for a comment
-        qint32 decalValeur = 0; // start of the value, from cle
+        qint32 decalValeur = 0; // start of the value, from debut; -1 for a line held apart
         qint32 longValeur = 0;
-        qint32 propre = -1; // index in propres when key and value are held apart
         bool commentaire() const { return longCle < 0; }
+        bool aPart() const { return decalValeur < 0; }
+        size_t propre() const { return debut; }
+        void metsAPart(size_t index) {
+            debut = quint32(index);
+            decalValeur = -1;
+        }
     };
+    static_assert(sizeof(Ligne) == 16);
     struct Propre {
         QString cle;
         QString valeur; // the comment's whole text for a comment
@@ -147,13 +155,13 @@ struct IniFile::Contenu {
         return QStringView(texte).mid(debut, longueur);
     }
     QStringView cle(const Ligne& l) const {
-        if (l.propre >= 0)
-            return propres[size_t(l.propre)].cle;
-        return l.commentaire() ? QStringView() : vueTexte(l.cle, l.longCle);
+        if (l.aPart())
+            return propres[l.propre()].cle;
+        return l.commentaire() ? QStringView() : vueTexte(l.debut, l.longCle);
     }
     QStringView valeur(const Ligne& l) const {
-        return l.propre >= 0 ? QStringView(propres[size_t(l.propre)].valeur)
-                             : vueTexte(l.cle + l.decalValeur, l.longValeur);
+        return l.aPart() ? QStringView(propres[l.propre()].valeur)
+                         : vueTexte(qsizetype(l.debut) + l.decalValeur, l.longValeur);
     }
     QStringView nom(const Section& s) const {
         return s.nomPropre >= 0 ? QStringView(nomsPropres[size_t(s.nomPropre)])
@@ -163,12 +171,13 @@ struct IniFile::Contenu {
     Ligne nouvelleLigne(qsizetype debutCle, qsizetype longCle, qsizetype debutValeur,
                         qsizetype longValeur, bool commentaire) {
         Ligne l;
-        if (debutValeur + longValeur - debutCle > std::numeric_limits<qint32>::max()) {
-            l.propre = qint32(propres.size());
+        if (debutCle > qsizetype(std::numeric_limits<quint32>::max()) ||
+            debutValeur + longValeur - debutCle > std::numeric_limits<qint32>::max()) {
+            l.metsAPart(propres.size());
             propres.push_back(Propre{QStringView(texte).mid(debutCle, longCle).toString(),
                                      QStringView(texte).mid(debutValeur, longValeur).toString()});
         } else {
-            l.cle = debutCle;
+            l.debut = quint32(debutCle);
             l.longCle = qint32(longCle);
             l.decalValeur = qint32(debutValeur - debutCle);
             l.longValeur = qint32(longValeur);
@@ -318,14 +327,18 @@ IniFile::IniFile(const QString& chemin) : d(std::make_unique<Contenu>()) {
     }
     QStringDecoder decodeur(encodage); // drops the mark itself
     d->texte = decodeur(octets);
-    // Room for every line at once: no copies of the lines while they are read.
-    qsizetype fins = std::count(octets.cbegin(), octets.cend(), '\n');
+    // Room for every line at once, and in the index for every section (each
+    // header opens with a bracket), counted in one pass over the bytes.
+    qsizetype fins = 0;
+    qsizetype crochets = 0;
+    for (const char c : octets) {
+        fins += c == '\n';
+        crochets += c == '[';
+    }
     if (fins == 0)
         fins = std::count(octets.cbegin(), octets.cend(), '\r');
     d->lignes.reserve(size_t(fins) + 1);
-    // Every section header opens with a bracket: room in the index for them all.
-    d->index.reserve(
-        std::min<qsizetype>(std::count(octets.cbegin(), octets.cend(), '['), fins + 1));
+    d->index.reserve(std::min(crochets, fins + 1));
     d->analyse();
 }
 
@@ -427,18 +440,18 @@ void IniFile::ecritTexte(const QString& section, const QString& cle, const QStri
         s, [&](const Contenu::Ligne& l) { return !l.commentaire() && egalAscii(d->cle(l), cle); });
     if (trouvee) {
         auto& l = const_cast<Contenu::Ligne&>(*trouvee);
-        if (l.propre >= 0) {
-            d->propres[size_t(l.propre)].valeur = v;
+        if (l.aPart()) {
+            d->propres[l.propre()].valeur = v;
         } else {
             // The key is read while the line still views the text.
             Contenu::Propre propre{d->cle(l).toString(), v};
-            l.propre = qint32(d->propres.size());
+            l.metsAPart(d->propres.size());
             d->propres.push_back(std::move(propre));
         }
         return;
     }
     Contenu::Ligne l;
-    l.propre = qint32(d->propres.size());
+    l.metsAPart(d->propres.size());
     d->propres.push_back(Contenu::Propre{cle, v});
     s.ajoutees.push_back(l);
 }

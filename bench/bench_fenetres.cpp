@@ -3,6 +3,7 @@
 // and the graph painted offscreen.
 
 #include "bench/feuilles.h"
+#include "bench/rapport.h"
 #include "graph/ugraph.h"
 #include "mainwindow/umainform.h"
 #include "mainwindow/upopup.h"
@@ -16,10 +17,6 @@
 #include <memory>
 
 namespace {
-
-void tailles(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-}
 
 // A main window started on a new sheet (the open dialog cancelled).
 std::unique_ptr<TMainForm> fenetreVide(FausseInteraction& interaction) {
@@ -85,6 +82,6 @@ void PeintureGraphe(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(ListeFenetre)->Apply(tailles);
-BENCHMARK(FenetreStats)->Apply(tailles);
-BENCHMARK(PeintureGraphe)->Apply(tailles);
+BENCHMARK(ListeFenetre)->Apply(taillesDeFeuille);
+BENCHMARK(FenetreStats)->Apply(taillesDeFeuille);
+BENCHMARK(PeintureGraphe)->Apply(taillesDeFeuille);

@@ -1,6 +1,7 @@
 // The cost of every operation on a sheet, by sheet size.
 
 #include "bench/feuilles.h"
+#include "bench/rapport.h"
 #include "mainwindow/detailpartie.h"
 #include "stats/ustats.h"
 #include "storage/chargement.h"
@@ -20,10 +21,6 @@ EtatFeuille etatCharge(const FeuilleChargee& f) {
     for (int k = 1; k <= NbSlots; ++k)
         etat.Joueur[k].Noms = f.noms[k];
     return etat;
-}
-
-void tailles(benchmark::internal::Benchmark* b) {
-    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 }
 
 // The floor: the file's bytes read and split into lines.
@@ -134,11 +131,11 @@ void Enregistrement(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(Plancher)->Apply(tailles);
-BENCHMARK(Lecture)->Apply(tailles);
-BENCHMARK(Chargement)->Apply(tailles);
-BENCHMARK(Statistiques)->Apply(tailles);
-BENCHMARK(TableauStatistiques)->Apply(tailles);
-BENCHMARK(Export)->Apply(tailles);
-BENCHMARK(DetailUnePartie)->Apply(tailles);
-BENCHMARK(Enregistrement)->Apply(tailles);
+BENCHMARK(Plancher)->Apply(taillesDeFeuille);
+BENCHMARK(Lecture)->Apply(taillesDeFeuille);
+BENCHMARK(Chargement)->Apply(taillesDeFeuille);
+BENCHMARK(Statistiques)->Apply(taillesDeFeuille);
+BENCHMARK(TableauStatistiques)->Apply(taillesDeFeuille);
+BENCHMARK(Export)->Apply(taillesDeFeuille);
+BENCHMARK(DetailUnePartie)->Apply(taillesDeFeuille);
+BENCHMARK(Enregistrement)->Apply(taillesDeFeuille);

@@ -1,15 +1,23 @@
 #include "bench/rapport.h"
 
+#include <algorithm>
 #include <cstdio>
+
+void taillesDeFeuille(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+    b->ComputeStatistics("min", [](const std::vector<double>& v) {
+        return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+    });
+}
 
 void RapportTableau::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
         if (r.error_occurred)
             continue;
-        // With repetitions, the median stands for the size; without, the run itself.
-        const bool mediane = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-        if (r.run_type != Run::RT_Iteration && !mediane)
+        // With repetitions, the fastest stands for the size; without, the run itself.
+        const bool minimum = r.run_type == Run::RT_Aggregate && r.aggregate_name == "min";
+        if (r.run_type != Run::RT_Iteration && !minimum)
             continue;
         // Names look like "Lecture/10000".
         const std::string nom = r.run_name.str();
@@ -18,10 +26,10 @@ void RapportTableau::ReportRuns(const std::vector<Run>& runs) {
             continue;
         const std::string operation = nom.substr(0, barre);
         const long parties = std::stol(nom.substr(barre + 1));
-        if (!mediane && medianes_[operation].count(parties))
+        if (!minimum && minimums_[operation].count(parties))
             continue;
-        if (mediane)
-            medianes_[operation].insert(parties);
+        if (minimum)
+            minimums_[operation].insert(parties);
         temps_[operation][parties] =
             r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e9;
     }

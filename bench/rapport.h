@@ -3,13 +3,18 @@
 // Prints, after Google Benchmark's own lines, a table of every operation by
 // sheet size: the time, its multiple of the floor (reading the file's bytes and
 // splitting its lines) and the growth from 10,000 to 100,000 games. With
-// --benchmark_repetitions, each time is the median of the repetitions.
+// --benchmark_repetitions, each time is the fastest of the repetitions: on a
+// shared machine other work only ever adds time, so the fastest repetition is
+// the one closest to the operation's own cost.
 
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <set>
 #include <string>
+
+// The three sheet sizes, in milliseconds, with the "min" statistic the table reads.
+void taillesDeFeuille(benchmark::internal::Benchmark* b);
 
 class RapportTableau final : public benchmark::ConsoleReporter {
 public:
@@ -19,6 +24,6 @@ public:
 private:
     // operation -> games -> nanoseconds per iteration
     std::map<std::string, std::map<long, double>> temps_;
-    // operation -> sizes whose time is a median of repetitions
-    std::map<std::string, std::set<long>> medianes_;
+    // operation -> sizes whose time is the fastest of repetitions
+    std::map<std::string, std::set<long>> minimums_;
 };

@@ -23,12 +23,13 @@ int main(int argc, char* argv[]) {
         icone.addFile(
             QStringLiteral(":/icons/%1/org.quorvel.Quorvel.png").arg(QLatin1String(taille)));
     QApplication::setWindowIcon(icone);
-    installeTraductions(app, QApplication::arguments());
+    const QString langue = installeTraductions(app, QApplication::arguments());
     QtInteraction interaction;
 
     // The seven windows, once each, in this order. The main window runs the
     // start-up of the sheet while it is built, before the others exist.
     TMainForm MainForm(interaction);
+    MainForm.choisitLangueAide(langue);
     TFormUnScore FormUnScore(MainForm.etat(), interaction, &MainForm);
     TSelectNom SelectNom(MainForm.etat(), FormUnScore.UnScore, interaction, &MainForm);
     TFormDetailScore FormDetailScore(&MainForm);

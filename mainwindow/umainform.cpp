@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -729,22 +730,45 @@ void TMainForm::BtnGraphClick() {
     }
 }
 
+void TMainForm::choisitLangueAide(const QString& langue) {
+    langueAide_ = langue;
+}
+
 void TMainForm::BtnHelpClick() {
-    const QString locale = QDir::current().absoluteFilePath(QStringLiteral("html/quorvel.html"));
-    const QString installee =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                        QStringLiteral("/../share/quorvel/html/quorvel.html"));
+    // The page is looked for in the working folder, then where Quorvel is
+    // installed; a translated page, when the interface has one, before the
+    // French page.
+    const auto dansLeDossier = [](const QString& relatif) {
+        return QDir::current().absoluteFilePath(QStringLiteral("html/") + relatif);
+    };
+    const auto installee = [](const QString& relatif) {
+        return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                               QStringLiteral("/../share/quorvel/html/") + relatif);
+    };
+    const QString francaise = QStringLiteral("quorvel.html");
+    const QString locale = dansLeDossier(francaise);
+    QStringList candidates;
+    // A language name is letters only: nothing else may reach the path.
+    static const QRegularExpression nomDeLangue(QStringLiteral("^[a-z]{2,3}$"));
+    if (langueAide_ != u"fr" && nomDeLangue.match(langueAide_).hasMatch()) {
+        const QString traduite = langueAide_ + QStringLiteral("/quorvel.html");
+        candidates << dansLeDossier(traduite) << installee(traduite);
+    }
+    candidates << locale << installee(francaise);
     QString page;
-    if (QFileInfo(locale).isFile())
-        page = locale;
-    else if (QFileInfo(installee).isFile())
-        page = installee;
+    for (const QString& c : std::as_const(candidates)) {
+        if (QFileInfo(c).isFile()) {
+            page = c;
+            break;
+        }
+    }
     if (page.isEmpty()) {
         interaction_.message(
             this, rsErreur(),
             tr("La page d'aide est introuvable : ni « %1 » ni « %2 » n'existe.\nCopiez le dossier "
                "« html » livré avec Quorvel dans le dossier de travail, ou réinstallez Quorvel.")
-                .arg(QDir::toNativeSeparators(locale), QDir::toNativeSeparators(installee)),
+                .arg(QDir::toNativeSeparators(locale),
+                     QDir::toNativeSeparators(installee(francaise))),
             Icone::Avertissement);
         return;
     }

@@ -70,6 +70,9 @@ public:
     void BtnStatsClick();
     void BtnGraphClick();
     void BtnHelpClick();
+    // The interface language ("fr", "en", ...): the help opens the page
+    // html/<langue>/quorvel.html when there is one, the French page otherwise.
+    void choisitLangueAide(const QString& langue);
     void Label11DblClick();
     void exporte(); // F2
     void ComboCarte1Change();
@@ -114,6 +117,7 @@ private:
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     bool dejaMontree_ = false;
+    QString langueAide_ = QStringLiteral("fr");
 
     void construit();
     // Charge from a sheet already read.

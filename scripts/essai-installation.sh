@@ -36,6 +36,7 @@ ok() { echo "ok : $*"; }
 prefixe=$tmp/prefixe
 make --no-print-directory install BUILD="$build" PREFIX="$prefixe" >/dev/null
 for f in bin/quorvel bin/quorvel-cli share/quorvel/html/quorvel.html \
+         share/quorvel/html/en/quorvel.html \
          share/applications/org.quorvel.Quorvel.desktop \
          share/metainfo/org.quorvel.Quorvel.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.quorvel.Quorvel.svg \

@@ -52,6 +52,8 @@ private slots:
         QTest::newRow("quorvel") << QStringLiteral("bin/quorvel") << true;
         QTest::newRow("quorvel-cli") << QStringLiteral("bin/quorvel-cli") << true;
         QTest::newRow("aide") << QStringLiteral("share/quorvel/html/quorvel.html") << false;
+        QTest::newRow("aide anglaise")
+            << QStringLiteral("share/quorvel/html/en/quorvel.html") << false;
         QTest::newRow("menu") << QStringLiteral("share/applications/org.quorvel.Quorvel.desktop")
                               << false;
         QTest::newRow("appstream")

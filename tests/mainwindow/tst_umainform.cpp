@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -144,6 +145,8 @@ private slots:
     void clicGaucheEchecEcriture();
     void touchesF1F2AvecModificateurs();
     void aideInstallee();
+    void aideDansLaLangue_data();
+    void aideDansLaLangue();
     void siteDoubleClic();
     void statsEtGraphes_data();
     void statsEtGraphes();
@@ -157,6 +160,7 @@ private slots:
     void rafraichissementApresPartie();
     void aideComptage();
     void pageAideLivree();
+    void pageAideAnglaiseLivree();
     void ajouterScoreDeBoutEnBout();
 };
 
@@ -646,6 +650,35 @@ void TstUMainForm::aideInstallee() {
     QVERIFY(p.f.messages.isEmpty());
 }
 
+void TstUMainForm::aideDansLaLangue_data() {
+    QTest::addColumn<QString>("langue");
+    QTest::addColumn<QStringList>("pages"); // the pages of the working folder
+    QTest::addColumn<QString>("ouverte");
+    const QString fr = QStringLiteral("html/quorvel.html");
+    const QString en = QStringLiteral("html/en/quorvel.html");
+    QTest::newRow("anglais") << "en" << QStringList{fr, en} << en;
+    QTest::newRow("anglais sans page anglaise") << "en" << QStringList{fr} << fr;
+    QTest::newRow("français") << "fr" << QStringList{fr, en} << fr;
+    // A language is a name, never a path.
+    QTest::newRow("langue qui remonte")
+        << ".." << QStringList{fr, QStringLiteral("quorvel.html")} << fr;
+}
+
+void TstUMainForm::aideDansLaLangue() {
+    QFETCH(QString, langue);
+    QFETCH(QStringList, pages);
+    QFETCH(QString, ouverte);
+    DossierTest d;
+    Programme p(std::nullopt);
+    QVERIFY(QDir().mkpath(QStringLiteral("html/en")));
+    for (const QString& page : std::as_const(pages))
+        d.ecrit(page, "<html></html>");
+    p.w().choisitLangueAide(langue);
+    p.w().BtnHelpClick();
+    QCOMPARE(p.f.adresses, QList<QUrl>{QUrl::fromLocalFile(d.chemin(ouverte))});
+    QVERIFY(p.f.messages.isEmpty());
+}
+
 void TstUMainForm::siteDoubleClic() {
     DossierTest d;
     Programme p(std::nullopt);
@@ -860,6 +893,31 @@ void TstUMainForm::pageAideLivree() {
          {"<html lang=\"fr\">", "Ajouter un score", "garde contre le chien", "petit au bout",
           "poignée", "chelem", "morts", "recuperation-1.qvl"})
         QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
+}
+
+// The English page follows the French one: same sections, the English
+// interface's own words.
+void TstUMainForm::pageAideAnglaiseLivree() {
+    const auto lit = [](const char* chemin) {
+        QFile page(QStringLiteral(QUORVEL_SOURCE_DIR "/html/") + QLatin1String(chemin));
+        return page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
+    };
+    const QString francaise = lit("quorvel.html");
+    const QString anglaise = lit("en/quorvel.html");
+    QVERIFY(!anglaise.isEmpty());
+    for (const char* attendu :
+         {"<html lang=\"en\">", "Add a score", "COMPUTE", "show details", "garde contre le chien",
+          "petit au bout", "games played", "recuperation-1.qvl", "exportquorvel.csv"})
+        QVERIFY2(anglaise.contains(QString::fromUtf8(attendu)), attendu);
+    static const QRegularExpression ancre(QStringLiteral("id=\"([a-z]+)\""));
+    const auto ancres = [](const QString& texte) {
+        QStringList liste;
+        for (auto it = ancre.globalMatch(texte); it.hasNext();)
+            liste << it.next().captured(1);
+        return liste;
+    };
+    QVERIFY(!ancres(francaise).isEmpty());
+    QCOMPARE(ancres(anglaise), ancres(francaise));
 }
 
 void TstUMainForm::ajouterScoreDeBoutEnBout() {

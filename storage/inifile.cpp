@@ -117,8 +117,8 @@ struct IniFile::Contenu {
         bool commentaire() const { return longCle < 0; }
         bool aPart() const { return decalValeur < 0; }
         size_t propre() const { return debut; }
-        void metsAPart(size_t index) {
-            debut = quint32(index);
+        void metsAPart(size_t indice) {
+            debut = quint32(indice);
             decalValeur = -1;
         }
     };
@@ -328,17 +328,19 @@ IniFile::IniFile(const QString& chemin) : d(std::make_unique<Contenu>()) {
     QStringDecoder decodeur(encodage); // drops the mark itself
     d->texte = decodeur(octets);
     // Room for every line at once, and in the index for every section (each
-    // header opens with a bracket), counted in one pass over the bytes.
+    // header holds a bracket of each kind), counted in one pass over the bytes.
     qsizetype fins = 0;
-    qsizetype crochets = 0;
+    qsizetype ouvrants = 0;
+    qsizetype fermants = 0;
     for (const char c : octets) {
         fins += c == '\n';
-        crochets += c == '[';
+        ouvrants += c == '[';
+        fermants += c == ']';
     }
     if (fins == 0)
         fins = std::count(octets.cbegin(), octets.cend(), '\r');
     d->lignes.reserve(size_t(fins) + 1);
-    d->index.reserve(std::min(crochets, fins + 1));
+    d->index.reserve(std::min({ouvrants, fermants, fins + 1}));
     d->analyse();
 }
 

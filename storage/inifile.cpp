@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
@@ -61,9 +62,12 @@ bool contientSautDeLigne(const QString& texte) {
     return texte.contains(u'\r') || texte.contains(u'\n');
 }
 
-// A section name's hash, without ASCII case: FNV-1a over the lowered characters.
+// A section name's hash, without ASCII case: FNV-1a over the lowered
+// characters, started from the process's hash seed so that a file cannot be
+// made of names that all fall in the same slots.
 quint64 empreinteNom(QStringView nom) {
-    quint64 h = 14695981039346656037ULL;
+    static const quint64 graine = quint64(size_t(QHashSeed::globalSeed()));
+    quint64 h = 14695981039346656037ULL ^ graine;
     for (QChar c : nom) {
         h ^= minusculeAscii(c.unicode());
         h *= 1099511628211ULL;

@@ -54,6 +54,8 @@ private slots:
         QTest::newRow("aide") << QStringLiteral("share/quorvel/html/quorvel.html") << false;
         QTest::newRow("aide anglaise")
             << QStringLiteral("share/quorvel/html/en/quorvel.html") << false;
+        QTest::newRow("style de l'aide")
+            << QStringLiteral("share/quorvel/html/quorvel.css") << false;
         QTest::newRow("menu") << QStringLiteral("share/applications/org.quorvel.Quorvel.desktop")
                               << false;
         QTest::newRow("appstream")

@@ -918,6 +918,11 @@ void TstUMainForm::pageAideAnglaiseLivree() {
     };
     QVERIFY(!ancres(francaise).isEmpty());
     QCOMPARE(ancres(anglaise), ancres(francaise));
+    // Both pages take their look from the one stylesheet beside the French page.
+    const QDir html(QStringLiteral(QUORVEL_SOURCE_DIR "/html"));
+    QVERIFY(francaise.contains(QStringLiteral("href=\"quorvel.css\"")));
+    QVERIFY(anglaise.contains(QStringLiteral("href=\"../quorvel.css\"")));
+    QVERIFY(html.exists(QStringLiteral("quorvel.css")));
 }
 
 void TstUMainForm::ajouterScoreDeBoutEnBout() {

@@ -10,15 +10,9 @@ int commandeAnnule(const QStringList& arguments, Sortie& sortie) {
                            QStringLiteral("Usage : quorvel-cli annule FICHIER N\n"), sortie, code);
     if (!o)
         return code;
-    const QString chemin = o->positionnels[0];
-    const auto n = lisNumero(o->positionnels[1], sortie, code);
+    IniFile ini(o->positionnels[0]);
+    const auto n = partieDeLaFeuille(ini, o->positionnels[1], sortie, code);
     if (!n)
-        return code;
-    IniFile ini(chemin);
-    const auto f = chargeFeuilleExistante(ini, sortie, code);
-    if (!f)
-        return code;
-    if (!partieExiste(*n, *f, sortie, code))
         return code;
     const QString s = QStringLiteral("Partie_") + QString::number(*n);
     const bool visible = ini.litBooleen(s, QStringLiteral("visible"), true);

@@ -14,15 +14,9 @@ int commandeReport(const QStringList& arguments, Sortie& sortie) {
                 QStringLiteral("Usage : quorvel-cli report FICHIER N [--json]\n"), sortie, code);
     if (!o)
         return code;
-    const QString chemin = o->positionnels[0];
-    const auto n = lisNumero(o->positionnels[1], sortie, code);
+    const IniFile ini(o->positionnels[0]);
+    const auto n = partieDeLaFeuille(ini, o->positionnels[1], sortie, code);
     if (!n)
-        return code;
-    const IniFile ini(chemin);
-    const auto f = chargeFeuilleExistante(ini, sortie, code);
-    if (!f)
-        return code;
-    if (!partieExiste(*n, *f, sortie, code))
         return code;
     const QStringList lignes = DetailPartie(ini, QString::number(*n));
     if (o->a(QStringLiteral("json"))) {

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <algorithm>
 
+namespace {
+
+// A game number given on the command line: a positive decimal integer.
 std::optional<qint32> lisNumero(const QString& texte, Sortie& sortie, int& code) {
     const auto n = lisEntierStocke(texte);
     if (!n || *n < 1) {
@@ -15,6 +18,20 @@ std::optional<qint32> lisNumero(const QString& texte, Sortie& sortie, int& code)
     }
     return n;
 }
+
+// Checks that game n is within the sheet's game count; sets code and the
+// message otherwise.
+bool partieExiste(qint32 n, const FeuilleChargee& f, Sortie& sortie, int& code) {
+    if (n <= f.parties)
+        return true;
+    code =
+        sortie.usage(QStringLiteral("la partie %1 n'existe pas : la feuille compte %2 partie(s).")
+                         .arg(n)
+                         .arg(f.parties));
+    return false;
+}
+
+} // namespace
 
 std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie& sortie,
                                                      int& code) {
@@ -71,12 +88,13 @@ std::optional<Options> analyse(const QStringList& arguments, QList<DefinitionOpt
     return o;
 }
 
-bool partieExiste(qint32 n, const FeuilleChargee& f, Sortie& sortie, int& code) {
-    if (n <= f.parties)
-        return true;
-    code =
-        sortie.usage(QStringLiteral("la partie %1 n'existe pas : la feuille compte %2 partie(s).")
-                         .arg(n)
-                         .arg(f.parties));
-    return false;
+std::optional<qint32> partieDeLaFeuille(const IniFile& ini, const QString& numero, Sortie& sortie,
+                                        int& code) {
+    const auto n = lisNumero(numero, sortie, code);
+    if (!n)
+        return std::nullopt;
+    const auto f = chargeFeuilleExistante(ini, sortie, code);
+    if (!f || !partieExiste(*n, *f, sortie, code))
+        return std::nullopt;
+    return n;
 }

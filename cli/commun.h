@@ -11,16 +11,15 @@
 #include <QString>
 #include <optional>
 
-// A game number given on the command line: a positive decimal integer.
-std::optional<qint32> lisNumero(const QString& texte, Sortie& sortie, int& code);
-
 // Loads an existing score sheet; on failure sets code (1: unreadable or
 // missing file, 2: not a score sheet) and writes the message.
 std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie& sortie, int& code);
 
-// Checks that game n is within the sheet's game count; sets code and the
-// message otherwise.
-bool partieExiste(qint32 n, const FeuilleChargee& f, Sortie& sortie, int& code);
+// The game named by a "FICHIER N" command: N a positive number (checked
+// first), the sheet loaded as at start-up, N within its game count. On
+// failure sets code and writes the message.
+std::optional<qint32> partieDeLaFeuille(const IniFile& ini, const QString& numero, Sortie& sortie,
+                                        int& code);
 
 // The state after start-up: names, Morts, and the totals of the last visible game.
 EtatFeuille etatApresChargement(const FeuilleChargee& f, const QString& chemin);

@@ -19,6 +19,12 @@ namespace {
 constexpr int hauteurLigne = 13; // the text's character height, in pixels
 constexpr int margeMemo = 8;     // Memo1's offset from the note's top-left corner
 
+// The primary screen's size; without a screen, a size no note reaches.
+QSize tailleEcran() {
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran != nullptr ? ecran->geometry().size() : QSize(INT_MAX / 2, INT_MAX / 2);
+}
+
 QFont policeNote() {
     QFont police = QGuiApplication::font();
     police.setPixelSize(hauteurLigne);
@@ -124,16 +130,13 @@ void TPostIt::placeListe(QPoint pointeur, const QTableWidget& liste,
     const QPoint origineListe = liste.mapTo(&fenetrePrincipale, QPoint(0, 0));
     const QPoint ecranPointeur =
         pointeur + origineListe + fenetrePrincipale.frameGeometry().topLeft();
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize taille =
-        ecran != nullptr ? ecran->geometry().size() : QSize(INT_MAX / 2, INT_MAX / 2);
+    const QSize taille = tailleEcran();
     // Lines are capped so that the height arithmetic stays far from overflow.
     const int nbLignes = std::min(static_cast<int>(lignes().size()), 10'000);
     const int largeurColonne = liste.horizontalHeader()->defaultSectionSize();
     const int largeurMemo = 3 * largeurColonne - 5;
-    const QRect g =
-        geometrieListe(nbLignes, largeurColonne, ecranPointeur, taille,
-                       hauteurPourLeTexte(largeurMemo, std::min(taille.height(), INT_MAX / 2)));
+    const QRect g = geometrieListe(nbLignes, largeurColonne, ecranPointeur, taille,
+                                   hauteurPourLeTexte(largeurMemo, taille.height()));
     Memo1->resize(largeurMemo, g.height());
     setGeometry(g);
 }
@@ -143,9 +146,7 @@ void TPostIt::placeGraphe(QPoint pointeur, int minX, const QWidget& fenetreGraph
     move(pointeur.x() + minX + coin.x(), pointeur.y() + minX + coin.y());
     // The size of the last list placement is kept, taller only when the text
     // would otherwise be cut.
-    const QScreen* ecran = QGuiApplication::primaryScreen();
-    const int hauteurEcran = ecran != nullptr ? ecran->geometry().height() : INT_MAX / 2;
-    const int hauteur = hauteurPourLeTexte(Memo1->width(), hauteurEcran);
+    const int hauteur = hauteurPourLeTexte(Memo1->width(), tailleEcran().height());
     if (hauteur > height()) {
         resize(width(), hauteur);
         Memo1->resize(Memo1->width(), hauteur);

@@ -9,7 +9,7 @@ FUZZ_DEPS = clang libclang-rt-14-dev
 BENCH_DEPS = libbenchmark-dev
 FUZZ_TIME ?= 60
 
-.PHONY: all deps configure build run test test-asan fuzz bench format install clean
+.PHONY: all deps configure build run test test-asan fuzz bench format check-format check-layers install clean
 
 all: build
 
@@ -17,7 +17,8 @@ deps:
 	@scripts/install-deps.sh $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON $(CMAKE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -34,6 +35,7 @@ test: build
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan: deps
 	@cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZE=ON \
+	    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
 	    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	@cd build-asan && QT_QPA_PLATFORM=offscreen \
@@ -46,7 +48,8 @@ test-asan: deps
 fuzz:
 	@scripts/install-deps.sh $(DEPS) $(FUZZ_DEPS)
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DQUORVEL_FUZZ=ON -DQUORVEL_TESTS=OFF >/dev/null
+	    -DQUORVEL_FUZZ=ON -DQUORVEL_TESTS=OFF \
+	    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 	@cmake --build build-fuzz --target fuzz_all -j $(JOBS)
 	@scripts/fuzz.sh build-fuzz $(FUZZ_TIME)
 
@@ -62,6 +65,15 @@ bench:
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails when a source file is not formatted as .clang-format says.
+check-format:
+	@scripts/install-deps.sh clang-format
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+# Fails when a folder includes one at its own level or above it.
+check-layers:
+	@scripts/verifie-couches.sh
 
 # The two programs only, then the programs, help page, menu entry, icons and
 # AppStream data under PREFIX.

@@ -6,10 +6,10 @@
 #include "bench/rapport.h"
 #include "graph/ugraph.h"
 #include "mainwindow/umainform.h"
-#include "mainwindow/upopup.h"
 #include "stats/uformstats.h"
 #include "stats/ustats.h"
 #include "tests/common/fausseinteraction.h"
+#include "ui/upopup.h"
 
 #include <QImage>
 #include <QTableWidget>

@@ -2,9 +2,9 @@
 
 #include "bench/feuilles.h"
 #include "bench/rapport.h"
-#include "mainwindow/detailpartie.h"
 #include "stats/ustats.h"
 #include "storage/chargement.h"
+#include "storage/detailpartie.h"
 #include "storage/enregistrement.h"
 #include "storage/exportcsv.h"
 #include "storage/inifile.h"

@@ -6,6 +6,7 @@
 #include "storage/dateheure.h"
 #include "storage/enregistrement.h"
 #include "storage/inifile.h"
+#include "storage/motsstockes.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -81,7 +82,8 @@ void genereFeuille(const QString& chemin, int parties, quint32 graine) {
         if (s.poignee != Poignee::Aucune)
             ini.ecritTexte(section, QStringLiteral("poignee"), motPoignee(s.poignee));
         if (s.chelemRealise)
-            ini.ecritTexte(section, QStringLiteral("chelem"), motChelem(s));
+            ini.ecritTexte(section, QStringLiteral("chelem"),
+                           motChelem({s.chelemAnnonce, s.chelemRealise}));
         for (int k = 1; k <= NbSlots; ++k)
             ini.ecritEntier(section, QStringLiteral("Total_%1").arg(k), etat.Joueur[k].Total);
         if (hasard.bounded(25) == 0)

@@ -1,7 +1,6 @@
 #include "cli/commun.h"
 
-#include "core/uresstrings.h"
-#include "mainwindow/detailpartie.h"
+#include "storage/annulation.h"
 #include "storage/inifile.h"
 
 int commandeAnnule(const QStringList& arguments, Sortie& sortie) {
@@ -14,16 +13,10 @@ int commandeAnnule(const QStringList& arguments, Sortie& sortie) {
     const auto n = partieDeLaFeuille(ini, o->positionnels[1], sortie, code);
     if (!n)
         return code;
-    const QString s = QStringLiteral("Partie_") + QString::number(*n);
-    const bool visible = ini.litBooleen(s, QStringLiteral("visible"), true);
-    const QString blanc = QStringLiteral(" ");
-    sortie.ligne((visible ? rsSupprimer() : rsRecuperer()) + blanc + rsContratDemande() + blanc +
-                 rsPar() + blanc + ini.litTexte(s, QStringLiteral("preneur"), QString()) +
-                 QStringLiteral(" : ") +
-                 motDuContrat(ini.litTexte(s, QStringLiteral("contrat"), QString())));
-    ini.ecritBooleen(s, QStringLiteral("visible"), !visible);
+    const QString numero = QString::number(*n);
+    sortie.ligne(annulationDe(ini, numero).question);
     QString erreur;
-    if (!ini.enregistre(&erreur))
+    if (!basculeVisibilite(ini, numero, &erreur))
         return sortie.fichier(erreur);
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "cli/commun.h"
 
-#include "mainwindow/detailpartie.h"
+#include "storage/detailpartie.h"
 #include "storage/inifile.h"
 
 #include <QJsonArray>

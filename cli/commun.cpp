@@ -55,18 +55,6 @@ std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie&
     return f;
 }
 
-EtatFeuille etatApresChargement(const FeuilleChargee& f, const QString& chemin) {
-    EtatFeuille etat;
-    for (int k = 1; k <= NbSlots; ++k) {
-        etat.Joueur[size_t(k)].Noms = f.noms[size_t(k)];
-        etat.Joueur[size_t(k)].Total = lisEntier(f.boitesTotaux[size_t(k)]).value_or(0);
-    }
-    etat.Morts = quint8(std::clamp<qint32>(f.morts, 0, 2));
-    etat.Nombre = quint8(std::clamp<qint32>(f.nombre, 3, NbSlots));
-    etat.NewSave = chemin;
-    return etat;
-}
-
 std::optional<Options> analyse(const QStringList& arguments, QList<DefinitionOption> definitions,
                                qsizetype positionnels, const QString& usage, Sortie& sortie,
                                int& code) {

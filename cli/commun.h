@@ -21,9 +21,6 @@ std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie&
 std::optional<qint32> partieDeLaFeuille(const IniFile& ini, const QString& numero, Sortie& sortie,
                                         int& code);
 
-// The state after start-up: names, Morts, and the totals of the last visible game.
-EtatFeuille etatApresChargement(const FeuilleChargee& f, const QString& chemin);
-
 // The analysed options, or the usage error; no positional argument beyond
 // the count given.
 std::optional<Options> analyse(const QStringList& arguments, QList<DefinitionOption> definitions,

@@ -15,6 +15,7 @@ const char* const aide = "Usage : quorvel-cli COMMANDE [OPTIONS]\n"
                          "  export    FICHIER [-o SORTIE] : l'export CSV\n"
                          "  annule    FICHIER N : annule ou récupère la partie N\n"
                          "  record    FICHIER ... : enregistre une partie\n"
+                         "  --version le numéro de version\n"
                          "\n"
                          "quorvel-cli COMMANDE --help donne les options de chaque commande.\n";
 
@@ -33,6 +34,8 @@ const Commande commandes[] = {
 int main(int argc, char* argv[]) {
     regleMemoirePourLesFeuilles();
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("quorvel-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     QStringList arguments = QCoreApplication::arguments().mid(1);
     Sortie sortie;
     int code = 2;
@@ -41,6 +44,9 @@ int main(int argc, char* argv[]) {
     } else if (arguments.first() == QLatin1String("--help") ||
                arguments.first() == QLatin1String("-h")) {
         sortie.out += aide;
+        code = 0;
+    } else if (arguments.first() == QLatin1String("--version")) {
+        sortie.ligne(QStringLiteral("quorvel-cli ") + QCoreApplication::applicationVersion());
         code = 0;
     } else {
         const QString nom = arguments.takeFirst();

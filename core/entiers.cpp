@@ -55,7 +55,7 @@ std::optional<qint32> lisEntierStocke(QStringView texte) {
         return std::nullopt;
     while (texte.size() > 1 && texte.front() == u'0')
         texte = texte.mid(1);
-    return lisChiffres(signe + texte.toString(), 10);
+    return lisChiffres(QString(signe + texte.toString()), 10);
 }
 
 QString avecSigne(qint64 valeur) {

@@ -3,9 +3,9 @@
 // table, and the export. No crash, no hang, no sanitizer finding, and the
 // readers stay within what the file holds.
 
-#include "mainwindow/detailpartie.h"
 #include "stats/ustats.h"
 #include "storage/chargement.h"
+#include "storage/detailpartie.h"
 #include "storage/exportcsv.h"
 #include "storage/inifile.h"
 

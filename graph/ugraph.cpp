@@ -8,9 +8,10 @@
 #include <array>
 
 #include "core/uresstrings.h"
-#include "mainwindow/detailpartie.h"
-#include "mainwindow/upopup.h"
+#include "storage/detailpartie.h"
+#include "storage/inifile.h"
 #include "ui/fenetres.h"
+#include "ui/upopup.h"
 
 namespace {
 
@@ -113,11 +114,10 @@ void TForm3::PaintBox1Paint() {
 void TForm3::PaintBox1MouseDown(QPoint pointeur) {
     postIt_.vide();
     const qint64 k = graphe_.echelle.partieSousX(pointeur.x());
-    QStringList lignes = DetailPartie(feuille_ ? feuille_() : QString(), QString::number(k));
     // The graph shows the same report whether or not the game is cancelled.
-    if (!lignes.isEmpty() && lignes.first() == rsPartieNulle())
-        lignes.removeFirst();
-    for (const QString& ligne : std::as_const(lignes))
+    const RapportPartie rapport =
+        rapportPartie(IniFile(feuille_ ? feuille_() : QString()), QString::number(k));
+    for (const QString& ligne : rapport.lignes)
         postIt_.ajouteLigne(ligne);
     postIt_.placeGraphe(pointeur, graphe_.echelle.MinX, *this);
     postIt_.montre();

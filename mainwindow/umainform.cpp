@@ -5,16 +5,17 @@
 #include "entry/uformunscore.h"
 #include "graph/ugraph.h"
 #include "mainwindow/aidecomptage.h"
-#include "mainwindow/cyclefeuille.h"
-#include "mainwindow/detailpartie.h"
-#include "mainwindow/upopup.h"
 #include "stats/uformstats.h"
 #include "stats/ustats.h"
+#include "storage/annulation.h"
 #include "storage/chargement.h"
+#include "storage/cyclefeuille.h"
+#include "storage/detailpartie.h"
 #include "storage/exportcsv.h"
 #include "storage/inifile.h"
 #include "storage/pointeur.h"
 #include "ui/interaction.h"
+#include "ui/upopup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,10 +46,6 @@ constexpr int hauteurLigneListe = 24; // the list's default row height
 constexpr int largeurColonneDessin = 64;
 
 const QString adresseSite = QStringLiteral("https://www.fftarot.fr");
-
-QString section(const QString& numero) {
-    return QStringLiteral("Partie_") + numero;
-}
 
 QStringList filtresFeuille() {
     return {TMainForm::tr("fichiers Quorvel (*.qvl)"), TMainForm::tr("fichiers texte (*.txt)"),
@@ -442,7 +439,7 @@ void TMainForm::charge(const IniFile& ini, const FeuilleChargee& feuille) {
         Score[k]->show();
         Nom[k]->show();
     }
-    etat_.Morts = static_cast<quint8>(std::clamp(feuille.morts, 0, 255));
+    etat_.Morts = etatApresChargement(feuille, etat_.NewSave).Morts;
     baisseMort(feuille.morts);
     // Every game the sheet holds; the counter keeps the stored count.
     const int lignes = static_cast<int>(feuille.lignes.size());
@@ -856,18 +853,11 @@ void TMainForm::annuleOuRestaure(int ligne) {
         interaction_.message(this, rsErreur(), feuille.erreur(), Icone::Erreur);
         return;
     }
-    const QString nomSection = section(numero);
-    const bool visible = feuille.litBooleen(nomSection, QStringLiteral("visible"), true);
-    const QString preneur = feuille.litTexte(nomSection, QStringLiteral("preneur"), QString());
-    const QString contrat = feuille.litTexte(nomSection, QStringLiteral("contrat"), QString());
-    const QString texte = (visible ? rsSupprimer() : rsRecuperer()) + QLatin1Char(' ') +
-                          rsContratDemande() + QLatin1Char(' ') + rsPar() + QLatin1Char(' ') +
-                          preneur + QStringLiteral(" : ") + motDuContrat(contrat);
-    if (!interaction_.question(this, rsAttention(), texte, Icone::Aucune))
+    if (!interaction_.question(this, rsAttention(), annulationDe(feuille, numero).question,
+                               Icone::Aucune))
         return;
-    feuille.ecritBooleen(nomSection, QStringLiteral("visible"), !visible);
     QString erreur;
-    if (!feuille.enregistre(&erreur))
+    if (!basculeVisibilite(feuille, numero, &erreur))
         interaction_.message(this, rsErreur(), erreur, Icone::Erreur);
 }
 

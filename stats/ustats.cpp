@@ -2,8 +2,8 @@
 
 #include "core/entiers.h"
 #include "core/uresstrings.h"
-#include "mainwindow/detailpartie.h"
 #include "storage/chargement.h"
+#include "storage/detailpartie.h"
 #include "storage/inifile.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "storage/chargement.h"
 
+#include "core/entiers.h"
+
 #include "core/etat.h"
 #include "storage/inifile.h"
 
@@ -111,4 +113,16 @@ FeuilleChargee chargeFeuille(const IniFile& ini) {
         for (int m = 1; m <= colonnes; ++m)
             f.boitesTotaux[size_t(m)] = QString::number(f.lignes[derniereVisible].totaux[m - 1]);
     return f;
+}
+
+EtatFeuille etatApresChargement(const FeuilleChargee& f, const QString& chemin) {
+    EtatFeuille etat;
+    for (int k = 1; k <= NbSlots; ++k) {
+        etat.Joueur[size_t(k)].Noms = f.noms[size_t(k)];
+        etat.Joueur[size_t(k)].Total = lisEntier(f.boitesTotaux[size_t(k)]).value_or(0);
+    }
+    etat.Nombre = quint8(std::clamp<qint32>(f.nombre, 3, NbSlots));
+    etat.Morts = quint8(std::clamp<qint32>(f.morts, 0, NbSlots - etat.Nombre));
+    etat.NewSave = chemin;
+    return etat;
 }

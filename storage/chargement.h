@@ -4,6 +4,8 @@
 // count and, for every game, its visibility and stored totals. The main window
 // fills its boxes and list from this; quorvel-cli stats loads sheets the same way.
 
+#include "core/etat.h"
+
 #include <QList>
 #include <QString>
 #include <array>
@@ -44,3 +46,8 @@ struct FeuilleChargee {
 FeuilleChargee chargeFeuille(const QString& chemin);
 // The same from a sheet already opened (one parse serves several readers).
 FeuilleChargee chargeFeuille(const IniFile& ini);
+
+// The state after start-up: names, Morts, Nombre, the totals of the last
+// visible game and the sheet's path. Morts and Nombre are the stored values,
+// kept within the seven slots (Nombre 3 to 7, Nombre + Morts at most 7).
+EtatFeuille etatApresChargement(const FeuilleChargee& f, const QString& chemin);

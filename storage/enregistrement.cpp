@@ -1,5 +1,7 @@
 #include "storage/enregistrement.h"
 
+#include "storage/motsstockes.h"
+
 #include "core/entiers.h"
 #include "core/reglescore.h"
 #include "core/uresstrings.h"
@@ -23,46 +25,6 @@ ResultatEnregistrement echec(const QString& message) {
 }
 
 } // namespace
-
-QString motContrat(Contrat c) {
-    switch (c) {
-    case Prise:
-        return QStringLiteral("prise");
-    case Garde:
-        return QStringLiteral("garde");
-    case GardeSans:
-        return QStringLiteral("garde sans le chien");
-    case GardeContre:
-        return QStringLiteral("garde contre le chien");
-    case AucunContrat:
-        break;
-    }
-    return {};
-}
-
-QString motChelem(const SaisieScore& s) {
-    if (s.chelemAnnonce && s.chelemRealise)
-        return QStringLiteral("annoncerealise");
-    if (s.chelemAnnonce)
-        return QStringLiteral("annonce");
-    if (s.chelemRealise)
-        return QStringLiteral("realise");
-    return {};
-}
-
-QString motPoignee(Poignee p) {
-    switch (p) {
-    case Poignee::Simple:
-        return QStringLiteral("simple");
-    case Poignee::Double:
-        return QStringLiteral("double");
-    case Poignee::Triple:
-        return QStringLiteral("triple");
-    case Poignee::Aucune:
-        break;
-    }
-    return {};
-}
 
 QString commentaireStocke(const QString& commentaire) {
     QString r;
@@ -155,12 +117,10 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
     const int bouts = e.boutsPar == Camp::Defense ? 3 - e.bouts : e.bouts;
     ini.ecritEntier(s, QStringLiteral("nbbouts"), bouts);
     if (e.petit)
-        ini.ecritTexte(s, QStringLiteral("petitaubout"),
-                       e.petitPar == Camp::Defense ? QStringLiteral("defense")
-                                                   : QStringLiteral("preneur"));
+        ini.ecritTexte(s, QStringLiteral("petitaubout"), motCamp(e.petitPar));
     if (e.poignee != Poignee::Aucune)
         ini.ecritTexte(s, QStringLiteral("poignee"), motPoignee(e.poignee));
-    if (const QString c = motChelem(e); !c.isEmpty())
+    if (const QString c = motChelem({e.chelemAnnonce, e.chelemRealise}); !c.isEmpty())
         ini.ecritTexte(s, QStringLiteral("chelem"), c);
     if (!partie.commentaire.isEmpty())
         ini.ecritTexte(s, QStringLiteral("comm"), commentaireStocke(partie.commentaire));

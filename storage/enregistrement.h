@@ -48,12 +48,6 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
 // written as the two characters \n, so the comment stays on one line.
 QString commentaireStocke(const QString& commentaire);
 
-// The words a game's section stores for its contract, slam and poignée
-// (empty when there is none).
-QString motContrat(Contrat contrat);
-QString motChelem(const SaisieScore& saisie);
-QString motPoignee(Poignee poignee);
-
 // A dead player who also has the taker's or the partner's role.
 bool mortAvecRole(const TUnScore& roles, int morts);
 

@@ -1,6 +1,6 @@
 #include "ui/fenetres.h"
 
-#include "graph/placement.h"
+#include "ui/placement.h"
 
 #include <QFrame>
 #include <QWidget>

@@ -3,15 +3,11 @@
 // saved at closing and loaded again at the next start.
 
 #include "../common/fausseinteraction.h"
+#include "app/programme.h"
 #include "core/entiers.h"
-#include "entry/udetailscore.h"
-#include "entry/uformunscore.h"
-#include "entry/uselectnom.h"
-#include "graph/ugraph.h"
-#include "mainwindow/umainform.h"
-#include "mainwindow/upopup.h"
 #include "stats/uformstats.h"
 #include "storage/inifile.h"
+#include "ui/upopup.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -27,28 +23,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The seven windows, created in the program's order.
-struct Programme {
-    TMainForm main;
-    TFormUnScore formUnScore;
-    TSelectNom selectNom;
-    TFormDetailScore detail;
-    TPostIt postIt;
-    TForm2 form2;
-    TForm3 form3;
+// The seven windows as the program builds them, under the names this test uses.
+struct Fenetres {
+    Programme programme;
+    TMainForm& main = programme.MainForm;
+    TFormUnScore& formUnScore = programme.FormUnScore;
+    TSelectNom& selectNom = programme.SelectNom;
+    TFormDetailScore& detail = programme.FormDetailScore;
+    TPostIt& postIt = programme.PostIt;
+    TForm2& form2 = programme.Form2;
+    TForm3& form3 = programme.Form3;
 
-    explicit Programme(Interaction& i)
-        : main(i), formUnScore(main.etat(), i, &main),
-          selectNom(main.etat(), formUnScore.UnScore, i, &main), detail(&main), postIt(&main),
-          form2(
-              main.etat(), [this] { return main.compteur(); }, &main),
-          form3(
-              main.etat(), *main.ListeParties, [this] { return main.compteur(); },
-              [this] { return main.etat().NewSave; }, postIt, &main) {
-        formUnScore.attache(&selectNom, &detail);
-        main.attache(&formUnScore, &selectNom, &detail, &postIt, &form2, &form3);
-        main.show();
-    }
+    explicit Fenetres(Interaction& i) : programme(i) { main.show(); }
 };
 
 const char* const Annule = "<annule>";
@@ -85,7 +71,7 @@ private slots:
 
 private:
     FausseInteraction f;
-    std::unique_ptr<Programme> p;
+    std::unique_ptr<Fenetres> p;
 
     void tapeNom(int slot, const QString& nom);
     // Opens the dialog with "Ajouter un score", sets it with saisie, presses
@@ -145,7 +131,7 @@ void TstSoiree::soiree() {
     for (const QString& fichier : {u"nouveau.tmp"_s, u"Quorvel.ini"_s, u"soiree.qvl"_s})
         QFile::remove(fichier);
     f.reponsesOuvrir.enqueue(std::nullopt); // a new sheet
-    p = std::make_unique<Programme>(f);
+    p = std::make_unique<Fenetres>(f);
     tapeNom(1, u"Ana"_s);
     tapeNom(2, u"Bob"_s);
     tapeNom(3, u"Cléo"_s);
@@ -241,7 +227,7 @@ void TstSoiree::soiree() {
     p.reset();
 
     f.reponsesOuvrir.enqueue(u"soiree.qvl"_s);
-    p = std::make_unique<Programme>(f);
+    p = std::make_unique<Fenetres>(f);
     QVERIFY2(f.verifie().isEmpty(), qPrintable(f.verifie()));
     QCOMPARE(f.messages.size(), 2);
     TMainForm& m = p->main;

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "graph/echelle.h"
-#include "graph/placement.h"
+#include "ui/placement.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "core/uresstrings.h"
 #include "graph/ugraph.h"
-#include "mainwindow/detailpartie.h"
-#include "mainwindow/upopup.h"
+#include "storage/detailpartie.h"
+#include "ui/upopup.h"
 
 namespace {
 

@@ -5,13 +5,7 @@
 // and by the README's screenshot program.
 
 #include "../common/fausseinteraction.h"
-#include "entry/udetailscore.h"
-#include "entry/uformunscore.h"
-#include "entry/uselectnom.h"
-#include "graph/ugraph.h"
-#include "mainwindow/umainform.h"
-#include "mainwindow/upopup.h"
-#include "stats/uformstats.h"
+#include "app/programme.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -26,25 +20,18 @@
 struct Soiree {
     FausseInteraction f;
     bool feuilleDonnee;
-    TMainForm MainForm;
-    TFormUnScore FormUnScore{MainForm.etat(), f, &MainForm};
-    TSelectNom SelectNom{MainForm.etat(), FormUnScore.UnScore, f, &MainForm};
-    TFormDetailScore FormDetailScore{&MainForm};
-    TPostIt PostIt{&MainForm};
-    TForm2 Form2{MainForm.etat(), [this] { return MainForm.compteur(); }, &MainForm};
-    TForm3 Form3{MainForm.etat(),
-                 *MainForm.ListeParties,
-                 [this] { return MainForm.compteur(); },
-                 [this] { return MainForm.etat().NewSave; },
-                 PostIt,
-                 &MainForm};
+    Programme programme;
+    TMainForm& MainForm = programme.MainForm;
+    TFormUnScore& FormUnScore = programme.FormUnScore;
+    TSelectNom& SelectNom = programme.SelectNom;
+    TFormDetailScore& FormDetailScore = programme.FormDetailScore;
+    TPostIt& PostIt = programme.PostIt;
+    TForm2& Form2 = programme.Form2;
+    TForm3& Form3 = programme.Form3;
 
     // feuille: the sheet chosen in the open dialog at start-up.
     explicit Soiree(const QString& feuille)
-        : feuilleDonnee((f.reponsesOuvrir << feuille, true)), MainForm(f) {
-        FormUnScore.attache(&SelectNom, &FormDetailScore);
-        MainForm.attache(&FormUnScore, &SelectNom, &FormDetailScore, &PostIt, &Form2, &Form3);
-    }
+        : feuilleDonnee((f.reponsesOuvrir << feuille, true)), programme(f) {}
 
     // The thirteenth game of the evening, entered and computed: a garde
     // with two oudlers, 47 points, petit au bout and a simple poignée.

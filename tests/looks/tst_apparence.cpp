@@ -6,7 +6,7 @@
 // unless they are stacked on purpose. A screenshot of each window is left in
 // the working folder.
 
-#include "core/langue.h"
+#include "app/langue.h"
 #include "soiree.h"
 
 #include <QComboBox>

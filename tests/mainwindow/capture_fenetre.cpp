@@ -3,7 +3,7 @@
 
 #include "common/fausseinteraction.h"
 #include "mainwindow/umainform.h"
-#include "mainwindow/upopup.h"
+#include "ui/upopup.h"
 
 #include <QApplication>
 #include <QDir>

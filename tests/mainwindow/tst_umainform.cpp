@@ -5,9 +5,9 @@
 #include "entry/uselectnom.h"
 #include "graph/ugraph.h"
 #include "mainwindow/umainform.h"
-#include "mainwindow/upopup.h"
 #include "stats/uformstats.h"
 #include "storage/inifile.h"
+#include "ui/upopup.h"
 
 #include <QApplication>
 #include <QButtonGroup>

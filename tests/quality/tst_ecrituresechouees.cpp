@@ -6,12 +6,12 @@
 #include "common/dossiertest.h"
 #include "common/fausseinteraction.h"
 #include "mainwindow/umainform.h"
-#include "mainwindow/upopup.h"
 #include "storage/chargement.h"
 #include "storage/enregistrement.h"
 #include "storage/exportcsv.h"
 #include "storage/inifile.h"
 #include "storage/pointeur.h"
+#include "ui/upopup.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -7,14 +7,14 @@
 #include "common/dossiertest.h"
 #include "common/fausseinteraction.h"
 #include "graph/ugraph.h"
-#include "mainwindow/detailpartie.h"
 #include "mainwindow/umainform.h"
-#include "mainwindow/upopup.h"
 #include "stats/ustats.h"
 #include "storage/chargement.h"
+#include "storage/detailpartie.h"
 #include "storage/enregistrement.h"
 #include "storage/exportcsv.h"
 #include "storage/inifile.h"
+#include "ui/upopup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,7 +28,7 @@ namespace {
 
 QByteArray exempleAvec(const QByteArray& parties) {
     QByteArray octets = DossierTest::fixture(QStringLiteral("exemple.qvl"));
-    octets.replace("parties=2\r\n", "parties=" + parties + "\r\n");
+    octets.replace("parties=2\r\n", QByteArray("parties=" + parties + "\r\n"));
     return octets;
 }
 

@@ -6,16 +6,10 @@
 // literal. Lines built from several messages (the note, the score detail,
 // message boxes) are checked word by word.
 
+#include "app/langue.h"
+#include "app/programme.h"
 #include "common/fausseinteraction.h"
-#include "core/langue.h"
 #include "core/uresstrings.h"
-#include "entry/udetailscore.h"
-#include "entry/uformunscore.h"
-#include "entry/uselectnom.h"
-#include "graph/ugraph.h"
-#include "mainwindow/umainform.h"
-#include "mainwindow/upopup.h"
-#include "stats/uformstats.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -195,13 +189,14 @@ private:
 
     std::unique_ptr<QTemporaryDir> dossier_;
     FausseInteraction f_;
-    std::unique_ptr<TMainForm> main_;
-    std::unique_ptr<TFormUnScore> unScore_;
-    std::unique_ptr<TSelectNom> selectNom_;
-    std::unique_ptr<TFormDetailScore> detail_;
-    std::unique_ptr<TPostIt> postIt_;
-    std::unique_ptr<TForm2> form2_;
-    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<Programme> programme_;
+    TMainForm* main_ = nullptr;
+    TFormUnScore* unScore_ = nullptr;
+    TSelectNom* selectNom_ = nullptr;
+    TFormDetailScore* detail_ = nullptr;
+    TPostIt* postIt_ = nullptr;
+    TForm2* form2_ = nullptr;
+    TForm3* form3_ = nullptr;
     QList<Texte> textesPicker_;
 };
 
@@ -241,19 +236,15 @@ void TestTraductions::initTestCase() {
     const QString feuille = dossier_->filePath(QStringLiteral("vendredi.qvl"));
     QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/main-sept.qvl"), feuille));
     f_.reponsesOuvrir << feuille;
-    main_ = std::make_unique<TMainForm>(f_);
-    unScore_ = std::make_unique<TFormUnScore>(main_->etat(), f_, main_.get());
-    selectNom_ = std::make_unique<TSelectNom>(main_->etat(), unScore_->UnScore, f_, main_.get());
-    detail_ = std::make_unique<TFormDetailScore>(main_.get());
-    postIt_ = std::make_unique<TPostIt>(main_.get());
-    TMainForm* m = main_.get();
-    const auto compteur = [m] { return m->compteur(); };
-    form2_ = std::make_unique<TForm2>(m->etat(), compteur, m);
-    form3_ = std::make_unique<TForm3>(
-        m->etat(), *m->ListeParties, compteur, [m] { return m->etat().NewSave; }, *postIt_, m);
-    unScore_->attache(selectNom_.get(), detail_.get());
-    m->attache(unScore_.get(), selectNom_.get(), detail_.get(), postIt_.get(), form2_.get(),
-               form3_.get());
+    programme_ = std::make_unique<Programme>(f_, langue_);
+    main_ = &programme_->MainForm;
+    unScore_ = &programme_->FormUnScore;
+    selectNom_ = &programme_->SelectNom;
+    detail_ = &programme_->FormDetailScore;
+    postIt_ = &programme_->PostIt;
+    form2_ = &programme_->Form2;
+    form3_ = &programme_->Form3;
+    TMainForm* m = main_;
     m->show();
     QVERIFY(QTest::qWaitForWindowExposed(m));
     for (int k = 1; k <= NbSlots; ++k)
@@ -264,13 +255,7 @@ void TestTraductions::initTestCase() {
 }
 
 void TestTraductions::cleanupTestCase() {
-    form3_.reset();
-    form2_.reset();
-    postIt_.reset();
-    detail_.reset();
-    selectNom_.reset();
-    unScore_.reset();
-    main_.reset();
+    programme_.reset();
     QDir::setCurrent(QDir::tempPath());
     dossier_.reset();
 }

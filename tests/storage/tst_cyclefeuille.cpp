@@ -1,5 +1,5 @@
 #include "common/dossiertest.h"
-#include "mainwindow/cyclefeuille.h"
+#include "storage/cyclefeuille.h"
 
 #include <QTest>
 

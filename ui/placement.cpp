@@ -1,4 +1,4 @@
-#include "graph/placement.h"
+#include "ui/placement.h"
 
 PlacementACote placeACote(QPoint principale, int largeurPrincipale, int largeurFenetre,
                           int largeurBureau) {

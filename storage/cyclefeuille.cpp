@@ -1,4 +1,4 @@
-#include "mainwindow/cyclefeuille.h"
+#include "storage/cyclefeuille.h"
 
 #include "storage/inifile.h"
 #include "storage/pointeur.h"

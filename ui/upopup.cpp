@@ -1,4 +1,4 @@
-#include "mainwindow/upopup.h"
+#include "ui/upopup.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>

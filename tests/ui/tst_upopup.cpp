@@ -1,4 +1,4 @@
-#include "mainwindow/upopup.h"
+#include "ui/upopup.h"
 
 #include <QApplication>
 #include <QHeaderView>

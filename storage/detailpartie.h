@@ -7,8 +7,17 @@
 
 class IniFile;
 
-// n is the game number as the list shows it. Missing file, section or keys
-// give the defaults; nothing is written.
+// The report of game n (the number as the list shows it): whether the game is
+// cancelled, and the report's lines without the cancellation line.
+struct RapportPartie {
+    bool annulee = false;
+    QStringList lignes;
+};
+RapportPartie rapportPartie(const IniFile& feuille, const QString& n);
+
+// The report as the game list shows it: the cancellation line first for a
+// cancelled game. Missing file, section or keys give the defaults; nothing is
+// written.
 QStringList DetailPartie(const QString& fichier, const QString& n);
 QStringList DetailPartie(const IniFile& feuille, const QString& n);
 

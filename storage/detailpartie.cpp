@@ -1,4 +1,4 @@
-#include "mainwindow/detailpartie.h"
+#include "storage/detailpartie.h"
 
 #include "core/uresstrings.h"
 #include "storage/dateheure.h"
@@ -55,6 +55,13 @@ QStringList DetailPartie(const QString& fichier, const QString& n) {
 }
 
 QStringList DetailPartie(const IniFile& feuille, const QString& n) {
+    RapportPartie r = rapportPartie(feuille, n);
+    if (r.annulee)
+        r.lignes.prepend(rsPartieNulle());
+    return r.lignes;
+}
+
+RapportPartie rapportPartie(const IniFile& feuille, const QString& n) {
     const QString s = QStringLiteral("Partie_") + n;
     const QString preneur = feuille.litTexte(s, QStringLiteral("preneur"), QString());
     const qint32 defense = feuille.litEntier(s, QStringLiteral("defense"), 0);
@@ -63,9 +70,9 @@ QStringList DetailPartie(const IniFile& feuille, const QString& n) {
     const QString petit = feuille.litTexte(s, QStringLiteral("petitaubout"), QString());
     const QString blanc = QStringLiteral(" ");
 
-    QStringList lignes;
-    if (!feuille.litBooleen(s, QStringLiteral("visible"), true))
-        lignes << rsPartieNulle();
+    RapportPartie r;
+    r.annulee = !feuille.litBooleen(s, QStringLiteral("visible"), true);
+    QStringList& lignes = r.lignes;
     lignes << rsDetailDuScore() + blanc + n + blanc +
                   texteDateHeure(
                       feuille.litDateHeure(s, QStringLiteral("datetime"), dateHeureOrigine()));
@@ -97,5 +104,5 @@ QStringList DetailPartie(const IniFile& feuille, const QString& n) {
     }
     if (primes.size() > vide)
         lignes << primes;
-    return lignes;
+    return r;
 }

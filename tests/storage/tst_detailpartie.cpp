@@ -1,4 +1,4 @@
-#include "mainwindow/detailpartie.h"
+#include "storage/detailpartie.h"
 #include "storage/inifile.h"
 
 #include <QTemporaryDir>

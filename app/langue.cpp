@@ -1,4 +1,4 @@
-#include "core/langue.h"
+#include "app/langue.h"
 
 #include <QCoreApplication>
 #include <QFile>

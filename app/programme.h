@@ -1,0 +1,31 @@
+#pragma once
+
+// The program's seven windows, built once each in the start-up's order and
+// tied together. The main window runs the start-up of the sheet while it is
+// built, before the others exist. main(), the window tests, the benchmarks and
+// the screenshot tool all build the program through this.
+
+#include "entry/udetailscore.h"
+#include "entry/uformunscore.h"
+#include "entry/uselectnom.h"
+#include "graph/ugraph.h"
+#include "mainwindow/umainform.h"
+#include "stats/uformstats.h"
+#include "ui/upopup.h"
+
+class Interaction;
+
+class Programme final {
+    Q_DISABLE_COPY_MOVE(Programme)
+public:
+    // langue: the interface language, which chooses the help page.
+    explicit Programme(Interaction& interaction, const QString& langue = QStringLiteral("fr"));
+
+    TMainForm MainForm;
+    TFormUnScore FormUnScore;
+    TSelectNom SelectNom;
+    TFormDetailScore FormDetailScore;
+    TPostIt PostIt;
+    TForm2 Form2;
+    TForm3 Form3;
+};

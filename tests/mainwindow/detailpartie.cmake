@@ -1,1 +1,0 @@
-quorvel_add_test(NAME tst_detailpartie SOURCES tst_detailpartie.cpp LIBS quorvel_logic)

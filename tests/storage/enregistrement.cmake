@@ -1,1 +1,0 @@
-quorvel_add_test(NAME tst_enregistrement SOURCES tst_enregistrement.cpp LIBS quorvel_logic)

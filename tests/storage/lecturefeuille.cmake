@@ -1,1 +1,0 @@
-quorvel_add_test(NAME tst_lecturefeuille SOURCES tst_lecturefeuille.cpp LIBS quorvel_logic)

@@ -1,14 +1,20 @@
 #include "app/programme.h"
 
+SourceGraphe sourceGraphe(const TMainForm& principale) {
+    SourceGraphe source;
+    source.compteur = [&principale] { return principale.compteur(); };
+    source.liste = [&principale] { return principale.sourceListe(); };
+    source.feuille = [&principale] { return principale.etat().NewSave; };
+    return source;
+}
+
 Programme::Programme(Interaction& interaction, const QString& langue)
     : MainForm(interaction), FormUnScore(MainForm.etat(), interaction, &MainForm),
-      SelectNom(MainForm.etat(), FormUnScore.UnScore, interaction, &MainForm),
-      FormDetailScore(&MainForm), PostIt(&MainForm),
-      Form2(MainForm.etat(), [this] { return MainForm.compteur(); }, &MainForm),
-      Form3(
-          MainForm.etat(), *MainForm.ListeParties, [this] { return MainForm.compteur(); },
-          [this] { return MainForm.etat().NewSave; }, PostIt, &MainForm) {
+      SelectNom(MainForm.etat(), interaction, &MainForm), FormDetailScore(&MainForm),
+      PostIt(&MainForm), Form2(
+                             MainForm.etat(), [this] { return MainForm.compteur(); }, &MainForm),
+      Form3(MainForm.etat(), sourceGraphe(MainForm), PostIt, &MainForm) {
     MainForm.choisitLangueAide(langue);
     FormUnScore.attache(&SelectNom, &FormDetailScore);
-    MainForm.attache(&FormUnScore, &SelectNom, &FormDetailScore, &PostIt, &Form2, &Form3);
+    MainForm.attache(&FormUnScore, &PostIt, &Form2, &Form3);
 }

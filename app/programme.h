@@ -15,6 +15,10 @@
 
 class Interaction;
 
+// What the graph plots, read from the main window: its game counter, its game
+// list as it shows, and the sheet it keeps.
+SourceGraphe sourceGraphe(const TMainForm& principale);
+
 class Programme final {
     Q_DISABLE_COPY_MOVE(Programme)
 public:

@@ -2,14 +2,11 @@
 // filled by Charge, the statistics window filled as the "Stats" button does,
 // and the graph painted offscreen.
 
+#include "app/programme.h"
 #include "bench/feuilles.h"
 #include "bench/rapport.h"
-#include "graph/ugraph.h"
-#include "mainwindow/umainform.h"
-#include "stats/uformstats.h"
 #include "stats/ustats.h"
 #include "tests/common/fausseinteraction.h"
-#include "ui/upopup.h"
 
 #include <QImage>
 #include <QTableWidget>
@@ -24,10 +21,10 @@ std::unique_ptr<TMainForm> fenetreVide(FausseInteraction& interaction) {
     return std::make_unique<TMainForm>(interaction);
 }
 
-// A main window started on the sheet, as the open dialog answered with it.
-std::unique_ptr<TMainForm> fenetreChargee(FausseInteraction& interaction, const QString& chemin) {
+// The program started on the sheet, as the open dialog answered with it.
+std::unique_ptr<Programme> programmeCharge(FausseInteraction& interaction, const QString& chemin) {
     interaction.reponsesOuvrir.enqueue(chemin);
-    return std::make_unique<TMainForm>(interaction);
+    return std::make_unique<Programme>(interaction);
 }
 
 // Charge into a fresh main window: roster, list, counter, total boxes and the
@@ -52,11 +49,11 @@ void ListeFenetre(benchmark::State& state) {
 void FenetreStats(benchmark::State& state) {
     const QString chemin = feuilleDe(int(state.range(0)));
     FausseInteraction interaction;
-    auto principale = fenetreChargee(interaction, chemin);
-    TForm2 stats(
-        principale->etat(), [&principale] { return principale->compteur(); }, principale.get());
+    const auto programme = programmeCharge(interaction, chemin);
+    TMainForm& principale = programme->MainForm;
+    TForm2& stats = programme->Form2;
     for (auto _ : state) {
-        ChargeStats(principale->etat(), chemin, principale->textesTotaux(), principale->compteur());
+        ChargeStats(principale.etat(), chemin, principale.textesTotaux(), principale.compteur());
         stats.FormShow();
         benchmark::DoNotOptimize(stats.StringGrid1->item(1, 1));
     }
@@ -66,12 +63,8 @@ void FenetreStats(benchmark::State& state) {
 void PeintureGraphe(benchmark::State& state) {
     const QString chemin = feuilleDe(int(state.range(0)));
     FausseInteraction interaction;
-    auto principale = fenetreChargee(interaction, chemin);
-    TPostIt postIt(principale.get());
-    TForm3 graphe(
-        principale->etat(), *principale->ListeParties,
-        [&principale] { return principale->compteur(); },
-        [&principale] { return principale->etat().NewSave; }, postIt, principale.get());
+    const auto programme = programmeCharge(interaction, chemin);
+    TForm3& graphe = programme->Form3;
     QImage image(graphe.PaintBox1->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         image.fill(Qt::white);

@@ -5,6 +5,7 @@
 #include "stats/ustats.h"
 #include "storage/chargement.h"
 #include "storage/detailpartie.h"
+#include "storage/ecritureatomique.h"
 #include "storage/enregistrement.h"
 #include "storage/exportcsv.h"
 #include "storage/inifile.h"
@@ -14,13 +15,9 @@
 
 namespace {
 
-// The roster and dead players of a loaded sheet, as the start-up sets them.
+// The state of a loaded sheet, as the start-up sets it.
 EtatFeuille etatCharge(const FeuilleChargee& f) {
-    EtatFeuille etat;
-    etat.Morts = quint8(f.morts);
-    for (int k = 1; k <= NbSlots; ++k)
-        etat.Joueur[k].Noms = f.noms[k];
-    return etat;
+    return etatApresChargement(f, QString());
 }
 
 // The floor: the file's bytes read and split into lines.
@@ -96,12 +93,7 @@ void Enregistrement(benchmark::State& state) {
     QFile::remove(copie);
     QFile::copy(feuilleDe(parties), copie);
     const FeuilleChargee f = chargeFeuille(copie);
-    EtatFeuille etat;
-    etat.NewSave = copie;
-    etat.Nombre = quint8(f.nombre);
-    etat.Morts = quint8(f.morts);
-    for (int k = 1; k <= 7; ++k)
-        etat.Joueur[k].Noms = f.noms[k];
+    EtatFeuille etat = etatApresChargement(f, copie);
     PartieAEnregistrer p;
     p.numero = QString::number(parties + 1);
     p.roles.Preneur = 1;
@@ -115,10 +107,10 @@ void Enregistrement(benchmark::State& state) {
     p.defense = -50;
     p.saisie.contrat = Garde;
     long ecritures = 0;
-    const IniFile::Ecrivain compte = [&ecritures](const QString& chemin, const QByteArray& octets,
-                                                  QString* raison) {
+    const Ecrivain compte = [&ecritures](const QString& chemin, const QByteArray& octets,
+                                         QString* raison) {
         ++ecritures;
-        return IniFile::ecritAtomique(chemin, octets, raison);
+        return ecritAtomique(chemin, octets, raison);
     };
     for (auto _ : state) {
         const ResultatEnregistrement r = enregistrePartie(etat, p, compte);

@@ -76,9 +76,7 @@ void genereFeuille(const QString& chemin, int parties, quint32 graine) {
         ini.ecritTexte(section, QStringLiteral("contrat"), motContrat(s.contrat));
         ini.ecritEntier(section, QStringLiteral("nbbouts"), s.bouts);
         if (s.petit)
-            ini.ecritTexte(section, QStringLiteral("petitaubout"),
-                           s.petitPar == Camp::Preneur ? QStringLiteral("preneur")
-                                                       : QStringLiteral("defense"));
+            ini.ecritTexte(section, QStringLiteral("petitaubout"), motCamp(s.petitPar));
         if (s.poignee != Poignee::Aucune)
             ini.ecritTexte(section, QStringLiteral("poignee"), motPoignee(s.poignee));
         if (s.chelemRealise)

@@ -2,6 +2,9 @@
 
 #include "storage/annulation.h"
 #include "storage/inifile.h"
+#include "storage/verrou.h"
+
+#include <QFileInfo>
 
 int commandeAnnule(const QStringList& arguments, Sortie& sortie) {
     int code = 0;
@@ -9,13 +12,19 @@ int commandeAnnule(const QStringList& arguments, Sortie& sortie) {
                            QStringLiteral("Usage : quorvel-cli annule FICHIER N\n"), sortie, code);
     if (!o)
         return code;
-    IniFile ini(o->positionnels[0]);
+    const QString chemin = o->positionnels[0];
+    // One writer per sheet: the sheet is read once its lock is held, so the
+    // update starts from what the last writer left.
+    Verrou verrou;
+    QString erreur;
+    if (QFileInfo(chemin).isFile() && !prendVerrou(verrou, chemin, attenteVerrouMs, &erreur))
+        return sortie.fichier(erreur);
+    IniFile ini(chemin);
     const auto n = partieDeLaFeuille(ini, o->positionnels[1], sortie, code);
     if (!n)
         return code;
     const QString numero = QString::number(*n);
     sortie.ligne(annulationDe(ini, numero).question);
-    QString erreur;
     if (!basculeVisibilite(ini, numero, &erreur))
         return sortie.fichier(erreur);
     return 0;

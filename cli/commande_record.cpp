@@ -1,8 +1,12 @@
 #include "cli/commun.h"
 
 #include "core/entiers.h"
+#include "core/noms.h"
+#include "core/reglescore.h"
+#include "core/roles.h"
 #include "core/uresstrings.h"
 #include "storage/enregistrement.h"
+#include "storage/verrou.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,18 +19,42 @@ namespace {
 
 const char* const usageRecord =
     "Usage : quorvel-cli record FICHIER --preneur NOM --contrat C [options]\n"
-    "  --nom NOM (3 à 7 fois, nouvelle feuille seulement)  --morts K\n"
+    "  --nom NOM (3 à 7 fois, dans l'ordre des places : les joueurs à partir de cette\n"
+    "      partie ; obligatoire pour une nouvelle feuille)  --morts K\n"
     "  --appele NOM (5 joueurs actifs)  --mort NOM (autant que de morts)\n"
     "  --points, --points-par, --bouts, --bouts-par, --petit, --poignee, --chelem\n"
-    "  --attaque X  --defense Y  --comm TEXTE  --json\n";
+    "  --defense Y (remplace le score de chaque défenseur)\n"
+    "  --attaque X (vérifié : ce que reçoit l'attaque, Y une fois par défenseur)\n"
+    "  --comm TEXTE  --json\n";
 
-// The slot the name picker gives for a name among the offered slots; 0 when
-// the name is not offered.
-int designe(const EtatFeuille& etat, const QString& nom, const QList<int>& offerts) {
-    for (int k : offerts)
-        if (etat.Joueur[size_t(k)].Noms == nom)
-            return slotDuNom(etat, nom);
-    return 0;
+// The roster given with --nom: made names, 3 to 7 of them, no two alike (case
+// aside, as two boxes of the window may not hold one name); nothing when not given.
+std::optional<std::array<QString, NbSlots + 1>> rosterDonne(const Options& o, QString& erreur) {
+    const QStringList donnes = o.toutes(QStringLiteral("nom"));
+    if (donnes.isEmpty())
+        return std::nullopt;
+    std::array<QString, NbSlots + 1> noms{};
+    if (donnes.size() < 3 || donnes.size() > NbSlots) {
+        erreur = QStringLiteral("--nom est attendu de 3 à 7 fois (%1 donné(s))").arg(donnes.size());
+        return std::nullopt;
+    }
+    for (qsizetype i = 0; i < donnes.size(); ++i) {
+        const QString nom = faitNom(donnes[i]);
+        const int slot = int(i + 1);
+        if (nom.isEmpty()) {
+            erreur = QStringLiteral("nom de joueur invalide : « %1 »").arg(donnes[i]);
+            return std::nullopt;
+        }
+        noms[size_t(slot)] = nom;
+        if (const auto autre = slotDuNom(noms, nom, slot)) {
+            erreur = QStringLiteral("le nom « %1 » est donné deux fois (places %2 et %3)")
+                         .arg(nom)
+                         .arg(*autre)
+                         .arg(slot);
+            return std::nullopt;
+        }
+    }
+    return noms;
 }
 
 } // namespace
@@ -49,6 +77,17 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
     QString erreur;
     if (!lisSaisie(*o, saisie, erreur))
         return sortie.usage(erreur);
+    const auto rosterNouveau = rosterDonne(*o, erreur);
+    if (!erreur.isEmpty())
+        return sortie.usage(erreur);
+
+    // One writer per sheet: the sheet is read once its lock is held, so the
+    // game goes after whatever the last writer recorded. A path that is not a
+    // regular file gets no lock beside it; the reading refuses it.
+    Verrou verrou;
+    if (const QFileInfo info(chemin);
+        (!info.exists() || info.isFile()) && !prendVerrou(verrou, chemin, attenteVerrouMs, &erreur))
+        return sortie.fichier(erreur);
 
     // The sheet as the start-up leaves it.
     IniFile ini(chemin);
@@ -65,31 +104,26 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
     int boutonMort = 0;
     std::array<QString, NbSlots + 1> noms{};
     if (nouvelle) {
-        const QStringList donnes = o->toutes(QStringLiteral("nom"));
-        if (donnes.size() < 3 || donnes.size() > NbSlots)
-            return sortie.usage(QStringLiteral("une nouvelle feuille demande de 3 à 7 --nom "
-                                               "(%1 donné(s))")
-                                    .arg(donnes.size()));
-        for (qsizetype i = 0; i < donnes.size(); ++i) {
-            const QString nom = coupeNom(donnes[i].trimmed());
-            if (nom.isEmpty() || nom.contains(u'\n') || nom.contains(u'\r'))
-                return sortie.usage(
-                    QStringLiteral("nom de joueur invalide : « %1 »").arg(donnes[i]));
-            noms[size_t(i + 1)] = nom;
-        }
-        boutonMort = donnes.size() == 6 ? 1 : donnes.size() == 7 ? 2 : 0;
+        if (!rosterNouveau)
+            return sortie.usage(
+                QStringLiteral("une nouvelle feuille demande de 3 à 7 --nom (0 donné(s))"));
+        noms = *rosterNouveau;
+        const auto donnes =
+            std::count_if(noms.begin(), noms.end(), [](const QString& n) { return !n.isEmpty(); });
+        boutonMort = donnes == 6 ? 1 : donnes == 7 ? 2 : 0;
         etat.NewSave = chemin;
     } else {
-        if (o->a(QStringLiteral("nom")))
-            return sortie.usage(QStringLiteral("--nom est refusé : la feuille a déjà ses joueurs "
-                                               "(section « general »)"));
         const auto f = chargeFeuilleExistante(ini, sortie, code);
         if (!f)
             return code;
         etat = etatApresChargement(*f, chemin);
+        // --nom on a sheet: the roster from this game on, as the boxes of the
+        // window would hold it (the recording writes it into "general").
         for (int k = 1; k <= NbSlots; ++k)
-            noms[size_t(k)] = etat.Joueur[size_t(k)].Noms;
-        parties = f->parties;
+            noms[size_t(k)] =
+                rosterNouveau ? (*rosterNouveau)[size_t(k)] : etat.Joueur[size_t(k)].Noms;
+        // The next game goes past every game the sheet holds, never over one.
+        parties = dernierePartie(ini);
         boutonMort = etat.Morts;
     }
     if (o->a(QStringLiteral("morts"))) {
@@ -114,31 +148,33 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
     TUnScore unScore;
     qint32 leScore = 0;
     const ResultatScore score = CalculeScore(saisie, etat.Nombre, unScore, leScore);
-    if (!score.ok)
+    if (!score.ok())
         return sortie.usage(score.erreur);
 
-    // The roles, as the name picker offers and resolves them.
+    // The roles, offered and resolved as the name picker does, in its order.
     const int enJeu = etat.Nombre + etat.Morts;
-    QList<int> joueurs;
-    for (int k = 1; k <= std::min(enJeu, NbSlots); ++k)
-        if (!etat.Joueur[size_t(k)].Noms.isEmpty())
-            joueurs << k;
-    const auto inconnu = [&](const QString& nom) {
-        return sortie.usage(QStringLiteral("« %1 » n'est pas un des noms proposés").arg(nom));
+    const QList<Role> demandes = rolesDemandes(etat);
+    // Designates role from the name given (none: the question went unanswered);
+    // returns the exit status of a refusal, 0 when designated.
+    const auto attribue = [&](Role role, const std::optional<QString>& nom) {
+        if (!nom)
+            return sortie.usage(roleNonDesigne(role));
+        const int slot = designe(etat, *nom, slotsOfferts(etat, role, unScore));
+        if (slot == 0)
+            return sortie.usage(QStringLiteral("« %1 » n'est pas un des noms proposés").arg(*nom));
+        champ(unScore, role) = quint8(slot);
+        return 0;
     };
-    if (!o->a(QStringLiteral("preneur")))
-        return sortie.usage(rsVousNAvezPas3());
-    const QString preneur = o->valeur(QStringLiteral("preneur"));
-    unScore.Preneur = quint8(designe(etat, preneur, joueurs));
-    if (unScore.Preneur == 0)
-        return inconnu(preneur);
-    if (etat.Nombre == 5) {
-        if (!o->a(QStringLiteral("appele")))
-            return sortie.usage(rsVousNAvezPas4());
-        const QString appele = o->valeur(QStringLiteral("appele"));
-        unScore.Appele = quint8(designe(etat, appele, joueurs));
-        if (unScore.Appele == 0)
-            return inconnu(appele);
+    const auto donne = [&](const QString& option) -> std::optional<QString> {
+        if (!o->a(option))
+            return std::nullopt;
+        return o->valeur(option);
+    };
+    if (const int refus = attribue(Role::Preneur, donne(QStringLiteral("preneur"))))
+        return refus;
+    if (demandes.contains(Role::Appele)) {
+        if (const int refus = attribue(Role::Appele, donne(QStringLiteral("appele"))))
+            return refus;
     } else if (o->a(QStringLiteral("appele"))) {
         return sortie.usage(
             QStringLiteral("--appele est refusé : il n'y a pas d'appelé à %1 joueurs actifs")
@@ -149,47 +185,49 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
         return sortie.usage(QStringLiteral("trop de --mort : %1 donné(s) pour %2 mort(s)")
                                 .arg(morts.size())
                                 .arg(etat.Morts));
-    quint8* const champs[2] = {&unScore.Mort1, &unScore.Mort2};
-    const QString messages[2] = {rsVousNAvezPas5(), rsVousNAvezPas6()};
-    for (int i = 0; i < etat.Morts; ++i) {
-        if (i >= morts.size())
-            return sortie.usage(messages[i]);
-        QList<int> offerts;
-        for (int k = 1; k <= NbSlots; ++k)
-            if (!etat.Joueur[size_t(k)].Noms.isEmpty() && k != unScore.Preneur &&
-                k != unScore.Appele && k != unScore.Mort1)
-                offerts << k;
-        *champs[i] = quint8(designe(etat, morts[i], offerts));
-        if (*champs[i] == 0)
-            return inconnu(morts[i]);
+    qsizetype suivant = 0;
+    for (Role role : demandes) {
+        if (role != Role::Mort1 && role != Role::Mort2)
+            continue;
+        const std::optional<QString> nom =
+            suivant < morts.size() ? std::optional<QString>(morts[suivant]) : std::nullopt;
+        ++suivant;
+        if (const int refus = attribue(role, nom))
+            return refus;
     }
-    if (mortAvecRole(unScore, etat.Morts)) {
-        const QString guillemet = QStringLiteral("\"");
-        return sortie.usage(guillemet + formate(rsUnJoueurMort(), {guillemet, guillemet}) +
-                            guillemet);
-    }
+    if (const auto refus = refusRoles(unScore, etat.Morts))
+        return sortie.usage(*refus);
 
-    // The two figures, computed or typed over.
-    const auto figure = [&](const char* option, const QString& calcule) -> std::optional<qint32> {
-        const QString nom = QLatin1String(option);
-        return lisEntier(o->a(nom) ? o->valeur(nom) : calcule);
-    };
-    const auto attaque = figure("attaque", score.texteAttaque);
-    const auto defense = figure("defense", score.texteDefense);
-    if (!attaque || !defense)
+    // The defence figure, computed or typed over; the attack's follows from it
+    // (once per defender), so a --attaque given must be that very figure.
+    const QString optionDefense = QStringLiteral("defense");
+    const QString optionAttaque = QStringLiteral("attaque");
+    const auto defense =
+        lisEntier(o->a(optionDefense) ? o->valeur(optionDefense) : score.texteDefense);
+    const auto attaqueDonnee =
+        o->a(optionAttaque) ? lisEntier(o->valeur(optionAttaque)) : std::optional<qint32>(0);
+    if (!defense || !attaqueDonnee)
         return sortie.usage(rsScoreInvalide());
+    const qint64 attaque = partAttaque(etat, unScore, -qint64(*defense));
+    if (o->a(optionAttaque) && *attaqueDonnee != attaque)
+        return sortie.usage(QStringLiteral("--attaque %1 refusé : la défense marquant %2, "
+                                           "l'attaque reçoit %3 (une fois par défenseur) ; "
+                                           "omettez --attaque ou donnez ce nombre")
+                                .arg(*attaqueDonnee)
+                                .arg(*defense)
+                                .arg(attaque));
 
     PartieAEnregistrer partie;
     partie.numero = QString::number(parties + 1);
     partie.roles = unScore;
     partie.leScore = leScore;
-    partie.attaque = *attaque;
     partie.defense = *defense;
     partie.saisie = saisie;
     partie.commentaire = o->valeur(QStringLiteral("comm"));
+    partie.remplace = false;
     const ResultatEnregistrement r = enregistrePartie(etat, partie, ini);
     if (!r.ok)
-        return sortie.fichier(r.erreur);
+        return r.refusee ? sortie.usage(r.erreur) : sortie.fichier(r.erreur);
 
     if (o->a(QStringLiteral("json"))) {
         QJsonArray totaux;

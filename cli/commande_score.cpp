@@ -1,6 +1,7 @@
 #include "cli/commandes.h"
 
 #include "core/entiers.h"
+#include "storage/motsstockes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,11 +13,9 @@ bool lisCamp(const Options& o, const QString& nom, Camp& camp, QString& erreur) 
     if (!o.a(nom))
         return true;
     const QString v = o.valeur(nom);
-    if (v == QLatin1String("preneur"))
-        camp = Camp::Preneur;
-    else if (v == QLatin1String("defense"))
-        camp = Camp::Defense;
-    else {
+    if (const auto lu = campDuMot(v)) {
+        camp = *lu;
+    } else {
         erreur = QStringLiteral("valeur invalide pour --%1 : « %2 » (attendu preneur ou defense)")
                      .arg(nom, v);
         return false;
@@ -79,13 +78,11 @@ bool lisSaisie(const Options& o, SaisieScore& s, QString& erreur) {
     }
     if (o.a(QStringLiteral("poignee"))) {
         const QString p = o.valeur(QStringLiteral("poignee"));
-        if (p == QLatin1String("simple"))
-            s.poignee = Poignee::Simple;
-        else if (p == QLatin1String("double"))
-            s.poignee = Poignee::Double;
-        else if (p == QLatin1String("triple"))
-            s.poignee = Poignee::Triple;
-        else {
+        // The sheet stores "no poignée" as an empty word; here a flag given names one.
+        const auto lue = poigneeDuMot(p);
+        if (lue && *lue != Poignee::Aucune) {
+            s.poignee = *lue;
+        } else {
             erreur = QStringLiteral("poignée inconnue : « %1 » (attendu simple, double ou triple)")
                          .arg(p);
             return false;
@@ -93,13 +90,12 @@ bool lisSaisie(const Options& o, SaisieScore& s, QString& erreur) {
     }
     if (o.a(QStringLiteral("chelem"))) {
         const QString c = o.valeur(QStringLiteral("chelem"));
-        if (c == QLatin1String("annonce"))
-            s.chelemAnnonce = true;
-        else if (c == QLatin1String("realise"))
-            s.chelemRealise = true;
-        else if (c == QLatin1String("annoncerealise"))
-            s.chelemAnnonce = s.chelemRealise = true;
-        else {
+        // As for the poignée, the empty stored word (no slam) is not a choice here.
+        const auto lu = chelemDuMot(c);
+        if (lu && (lu->annonce || lu->realise)) {
+            s.chelemAnnonce = lu->annonce;
+            s.chelemRealise = lu->realise;
+        } else {
             erreur = QStringLiteral("chelem inconnu : « %1 » (attendu annonce, realise ou "
                                     "annoncerealise)")
                          .arg(c);
@@ -136,7 +132,7 @@ int commandeScore(const QStringList& arguments, Sortie& sortie) {
     TUnScore unScore;
     qint32 leScore = 0;
     const ResultatScore r = CalculeScore(saisie, joueurs, unScore, leScore);
-    if (!r.ok)
+    if (!r.ok())
         return sortie.usage(r.erreur);
 
     if (o->a(QStringLiteral("json"))) {

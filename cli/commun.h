@@ -11,6 +11,9 @@
 #include <QString>
 #include <optional>
 
+// How long a writing command waits for a sheet another program is updating.
+inline constexpr int attenteVerrouMs = 5000;
+
 // Loads an existing score sheet; on failure sets code (1: unreadable or
 // missing file, 2: not a score sheet) and writes the message.
 std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie& sortie, int& code);

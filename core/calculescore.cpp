@@ -26,6 +26,15 @@ int facteurPreneur(int nombre) {
     return nombre == 5 ? 3 : nombre - 1;
 }
 
+FiguresScore figuresDuScore(qint64 leScore, int nombre) {
+    FiguresScore f;
+    f.texteAttaque = avecSigne(facteurPreneur(nombre) * leScore);
+    f.texteDefense = avecSigne(-leScore);
+    f.couleurAttaque = leScore < 0 ? Couleur::Rouge : Couleur::Bleu;
+    f.couleurDefense = leScore < 0 ? Couleur::Bleu : Couleur::Rouge;
+    return f;
+}
+
 ResultatScore CalculeScore(const SaisieScore& saisie, int nombre, TUnScore& unScore,
                            qint32& leScore) {
     ResultatScore r;
@@ -33,15 +42,16 @@ ResultatScore CalculeScore(const SaisieScore& saisie, int nombre, TUnScore& unSc
     unScore.NbBouts = 0;
     unScore.Points = 0;
 
-    if (saisie.contrat == AucunContrat) {
-        r.erreur = rsVousNAvezPas();
+    const auto echec = [&r](ErreurScore code, const QString& message) {
+        r.code = code;
+        r.erreur = message;
         return r;
-    }
+    };
+    if (saisie.contrat == AucunContrat)
+        return echec(ErreurScore::PasDeContrat, rsVousNAvezPas());
     const auto points = lisPoints(saisie.points);
-    if (!points) {
-        r.erreur = rsPointsInvalides();
-        return r;
-    }
+    if (!points)
+        return echec(ErreurScore::PointsInvalides, rsPointsInvalides());
     unScore.Contrat = saisie.contrat;
     const int bouts = std::clamp(saisie.bouts, 0, 3);
     unScore.NbBouts = static_cast<quint8>(saisie.boutsPar == Camp::Defense ? 3 - bouts : bouts);
@@ -52,7 +62,8 @@ ResultatScore CalculeScore(const SaisieScore& saisie, int nombre, TUnScore& unSc
 
     QStringList& l = r.lignes;
     l << rsDetailDuScore() << QStringLiteral(" ");
-    l << formate(rsLePreneurAva(), {QString::number(unScore.NbBouts)}) +
+    l << formate(unScore.NbBouts == 1 ? rsLePreneurAva1() : rsLePreneurAva(),
+                 {QString::number(unScore.NbBouts)}) +
              requisTexte[unScore.NbBouts];
     l << formate(rsEnFaitIlFait(), {QString::number(unScore.Points)});
 
@@ -68,15 +79,7 @@ ResultatScore CalculeScore(const SaisieScore& saisie, int nombre, TUnScore& unSc
 
     if (saisie.petit) {
         l << formate(rsLePetitAuBou(), {QStringLiteral("\""), QStringLiteral("\"")});
-        if (saisie.petitPar == Camp::Preneur) {
-            score += 10;
-            unScore.PetitAtt = true;
-            unScore.PetitDef = false;
-        } else {
-            score -= 10;
-            unScore.PetitDef = true;
-            unScore.PetitAtt = false;
-        }
+        score += saisie.petitPar == Camp::Preneur ? 10 : -10;
     }
     l << formate(rsCelaAmneNotr(), {QString::number(score)});
 
@@ -114,11 +117,6 @@ ResultatScore CalculeScore(const SaisieScore& saisie, int nombre, TUnScore& unSc
     case Poignee::Aucune:
         break;
     }
-    if (saisie.poignee != Poignee::Aucune) {
-        unScore.Simple = saisie.poignee == Poignee::Simple;
-        unScore.Double = saisie.poignee == Poignee::Double;
-        unScore.Triple = saisie.poignee == Poignee::Triple;
-    }
     score = score > 0 ? score + bonusPoignee : score - bonusPoignee;
 
     int bonusChelem = 0;
@@ -128,10 +126,14 @@ ResultatScore CalculeScore(const SaisieScore& saisie, int nombre, TUnScore& unSc
         bonusChelem = 200;
     else if (saisie.chelemAnnonce)
         bonusChelem = -200;
-    unScore.Chelem = bonusChelem == 200;
-    unScore.ChelAnn = bonusChelem == -200;
     if (bonusChelem > 0)
         l << rsSansOublierL();
+    if (bonusChelem == 400)
+        l << formate(rsChelemAjoute400(), {QString::number(bonusChelem)});
+    else if (bonusChelem == 200)
+        l << formate(rsChelemAjoute200(), {QString::number(bonusChelem)});
+    else if (bonusChelem < 0)
+        l << formate(rsChelemRetire200(), {QString::number(-bonusChelem)});
     score += bonusChelem;
     unScore.LeScore = score;
 
@@ -141,11 +143,11 @@ ResultatScore CalculeScore(const SaisieScore& saisie, int nombre, TUnScore& unSc
         l << rsLappelPrend1();
 
     leScore = score;
-    r.ok = true;
     r.leScore = score;
-    r.texteAttaque = avecSigne(qint64(facteurPreneur(nombre)) * score);
-    r.texteDefense = avecSigne(-qint64(score));
-    r.couleurAttaque = score < 0 ? Couleur::Rouge : Couleur::Bleu;
-    r.couleurDefense = score < 0 ? Couleur::Bleu : Couleur::Rouge;
+    const FiguresScore f = figuresDuScore(score, nombre);
+    r.texteAttaque = f.texteAttaque;
+    r.texteDefense = f.texteDefense;
+    r.couleurAttaque = f.couleurAttaque;
+    r.couleurDefense = f.couleurDefense;
     return r;
 }

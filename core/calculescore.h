@@ -41,21 +41,19 @@ struct TUnScore {
     qint32 LeScore = 0;
     quint8 NbBouts = 0;
     quint8 Contrat = 0;
-    bool Chelem = false;
-    bool ChelAnn = false;
-    bool PetitDef = false;
-    bool PetitAtt = false;
-    bool Simple = false;
-    bool Double = false;
-    bool Triple = false;
     quint8 Mort1 = 0;
     quint8 Mort2 = 0;
     quint8 Appele = 0;
 };
 
+// Why a computation did not complete; callers decide on this, the text is
+// only for showing.
+enum class ErreurScore { Aucune, PasDeContrat, PointsInvalides };
+
 struct ResultatScore {
-    bool ok = false;
-    QString erreur; // the message box text when !ok
+    ErreurScore code = ErreurScore::Aucune;
+    QString erreur; // the message box text when !ok()
+    bool ok() const { return code == ErreurScore::Aucune; }
     qint32 leScore = 0;
     QStringList lignes;
     QString texteAttaque; // "le preneur marque"
@@ -66,9 +64,19 @@ struct ResultatScore {
 
 // Computes the score. On success updates unScore and leScore; on failure
 // (no contract, points not an integer) only Contrat, NbBouts and Points of
-// unScore are reset and the error text is returned.
+// unScore are reset and the error code and text are returned.
 ResultatScore CalculeScore(const SaisieScore& saisie, int nombre, TUnScore& unScore,
                            qint32& leScore);
+
+// The two figures the dialog shows for a score unit, with their colours: the
+// taker's is facteurPreneur(nombre) times the unit, the defence's its opposite.
+struct FiguresScore {
+    QString texteAttaque;
+    QString texteDefense;
+    Couleur couleurAttaque = Couleur::Bleu;
+    Couleur couleurDefense = Couleur::Rouge;
+};
+FiguresScore figuresDuScore(qint64 leScore, int nombre);
 
 // Replaces each "%s" of texte, in order, by the next value.
 QString formate(const QString& texte, const QStringList& valeurs);

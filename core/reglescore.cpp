@@ -1,32 +1,51 @@
 #include "core/reglescore.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
 
-qint32 ajoute(qint32 total, qint64 delta) {
-    const qint64 v = std::clamp<qint64>(qint64(total) + delta, std::numeric_limits<qint32>::min(),
-                                        std::numeric_limits<qint32>::max());
-    return static_cast<qint32>(v);
+struct Partage {
+    std::array<qint64, NbSlots + 1> changements{}; // slots 1..7
+    int defenseurs = 0;
+};
+
+Partage partage(const EtatFeuille& etat, const TUnScore& roles, qint64 leScore) {
+    Partage p;
+    const int enJeu = std::min<int>(etat.Nombre + etat.Morts, NbSlots);
+    const bool partenaire = roles.Appele != 0 && roles.Appele != roles.Preneur;
+    for (int n = 1; n <= enJeu; ++n) {
+        if (n == roles.Mort1 || n == roles.Mort2 || n == roles.Preneur || n == roles.Appele)
+            continue;
+        p.changements[size_t(n)] = -leScore;
+        ++p.defenseurs;
+    }
+    if (partenaire && roles.Appele <= enJeu)
+        p.changements[roles.Appele] += leScore;
+    if (roles.Preneur >= 1 && roles.Preneur <= enJeu)
+        p.changements[roles.Preneur] += qint64(p.defenseurs - (partenaire ? 1 : 0)) * leScore;
+    return p;
 }
 
 } // namespace
 
-void RegleScore(EtatFeuille& etat, const TUnScore& roles, qint32 leScore) {
-    const int enJeu = std::min<int>(etat.Nombre + etat.Morts, NbSlots);
-    const bool partenaire = roles.Appele != 0 && roles.Appele != roles.Preneur;
-    int defenseurs = 0;
-    for (int n = 1; n <= enJeu; ++n) {
-        if (n == roles.Mort1 || n == roles.Mort2 || n == roles.Preneur || n == roles.Appele)
-            continue;
-        etat.Joueur[n].Total = ajoute(etat.Joueur[n].Total, -qint64(leScore));
-        ++defenseurs;
+bool RegleScore(EtatFeuille& etat, const TUnScore& roles, qint64 leScore) {
+    // A score unit is at most a few hundred million: the products stay far
+    // inside 64 bits.
+    const Partage p = partage(etat, roles, leScore);
+    std::array<qint64, NbSlots + 1> totaux{};
+    for (int k = 1; k <= NbSlots; ++k) {
+        totaux[size_t(k)] = etat.Joueur[size_t(k)].Total + p.changements[size_t(k)];
+        if (totaux[size_t(k)] < std::numeric_limits<qint32>::min() ||
+            totaux[size_t(k)] > std::numeric_limits<qint32>::max())
+            return false;
     }
-    if (partenaire && roles.Appele <= enJeu)
-        etat.Joueur[roles.Appele].Total = ajoute(etat.Joueur[roles.Appele].Total, leScore);
-    if (roles.Preneur >= 1 && roles.Preneur <= enJeu) {
-        const qint64 part = qint64(defenseurs - (partenaire ? 1 : 0)) * leScore;
-        etat.Joueur[roles.Preneur].Total = ajoute(etat.Joueur[roles.Preneur].Total, part);
-    }
+    for (int k = 1; k <= NbSlots; ++k)
+        etat.Joueur[size_t(k)].Total = static_cast<qint32>(totaux[size_t(k)]);
+    return true;
+}
+
+qint64 partAttaque(const EtatFeuille& etat, const TUnScore& roles, qint64 leScore) {
+    return partage(etat, roles, leScore).defenseurs * leScore;
 }

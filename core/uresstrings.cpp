@@ -251,3 +251,31 @@ QString rsScoreInvalide() {
         "uresstrings",
         "Le score du preneur et celui de la défense doivent être des nombres entiers.");
 }
+QString rsChelemAnnonceRealise() {
+    return QCoreApplication::translate("uresstrings", "chelem annoncé et réalisé");
+}
+QString rsChelemRealise() {
+    return QCoreApplication::translate("uresstrings", "chelem réalisé");
+}
+QString rsChelemAnnonce() {
+    return QCoreApplication::translate("uresstrings", "chelem annoncé");
+}
+// The oudler count in the singular: the same French sentence, a translation of
+// its own so that English can say "1 oudler".
+QString rsLePreneurAva1() {
+    return QCoreApplication::translate(
+        "uresstrings", "Le preneur avait %s bouts. Il devait donc faire ", "un seul bout");
+}
+// The slam's amount, so the explanation accounts for every point.
+QString rsChelemAjoute400() {
+    return QCoreApplication::translate(
+        "uresstrings", "Le chelem annoncé et réalisé ajoute %s points, sans multiplication.");
+}
+QString rsChelemAjoute200() {
+    return QCoreApplication::translate(
+        "uresstrings", "Le chelem réalisé sans annonce ajoute %s points, sans multiplication.");
+}
+QString rsChelemRetire200() {
+    return QCoreApplication::translate(
+        "uresstrings", "Le chelem annoncé mais pas réalisé retire %s points, sans multiplication.");
+}

@@ -84,3 +84,14 @@ QString rsMoyenneGloba();
 QString rsEcartTypeGlo();
 QString rsPointsInvalides();
 QString rsScoreInvalide();
+// The slam among a game's bonuses.
+QString rsChelemAnnonceRealise();
+QString rsChelemRealise();
+QString rsChelemAnnonce();
+// The oudler count in the singular: the same French sentence, a translation of
+// its own so that English can say "1 oudler".
+QString rsLePreneurAva1();
+// The slam's amount in the score's explanation.
+QString rsChelemAjoute400();
+QString rsChelemAjoute200();
+QString rsChelemRetire200();

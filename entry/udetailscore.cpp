@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 
 TFormDetailScore::TFormDetailScore(QWidget* parent) : QDialog(parent) {
@@ -26,4 +28,23 @@ TFormDetailScore::TFormDetailScore(QWidget* parent) : QDialog(parent) {
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(184, 260, 77, 27);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFormDetailScore::afficheExplication(const QStringList& lignes) {
+    Memo1->clear();
+    for (const QString& ligne : lignes)
+        Memo1->appendPlainText(ligne);
+    auDebut();
+}
+
+void TFormDetailScore::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    auDebut();
+}
+
+void TFormDetailScore::auDebut() {
+    // Appending leaves the cursor after the last line, and showing would
+    // scroll there: the explanation reads from its first line.
+    Memo1->moveCursor(QTextCursor::Start);
+    Memo1->verticalScrollBar()->setValue(0);
 }

@@ -3,6 +3,7 @@
 // The score detail window: the explanation of the last computation.
 
 #include <QDialog>
+#include <QStringList>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -13,6 +14,15 @@ class TFormDetailScore final : public QDialog {
 public:
     explicit TFormDetailScore(QWidget* parent = nullptr);
 
+    // Replaces the explanation by lignes, one per line (none: empty).
+    void afficheExplication(const QStringList& lignes);
+
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* OKBtn = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void auDebut();
 };

@@ -1,20 +1,24 @@
 #include "entry/uformunscore.h"
 
 #include "core/entiers.h"
+#include "core/roles.h"
 #include "core/uresstrings.h"
 #include "entry/udetailscore.h"
 #include "entry/uselectnom.h"
 #include "storage/enregistrement.h"
+#include "storage/inifile.h"
+#include "ui/couleurs.h"
 #include "ui/fenetres.h"
 #include "ui/interaction.h"
+#include "ui/placement.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -36,16 +40,6 @@ void relieSansObligation(const QList<QToolButton*>& boutons) {
                     autre->setChecked(false);
         });
     }
-}
-
-void colore(QLineEdit* edit, const QColor& couleur) {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, couleur);
-    edit->setPalette(palette);
-}
-
-QColor couleurDe(Couleur c) {
-    return c == Couleur::Rouge ? QColor(Qt::red) : QColor(Qt::blue);
 }
 
 } // namespace
@@ -141,6 +135,23 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
         b->setGeometry(d.place);
         SpeedButton[d.numero] = b;
     }
+    // Tab reaches each group once, on its checked button; the arrows move
+    // within it (choosing, where one is always down) and Space presses.
+    const struct {
+        std::initializer_list<int> numeros;
+        bool exclusif;
+    } definitionsGroupes[] = {
+        {{1, 2}, true},        {{7, 8, 9, 10}, true}, {{11, 12}, true},
+        {{3, 4, 5, 6}, true},  {{13}, false},         {{15, 19}, true},
+        {{16, 17, 18}, false}, {{20}, false},         {{14}, false},
+    };
+    for (const auto& g : definitionsGroupes) {
+        Groupe groupe;
+        groupe.exclusif = g.exclusif;
+        for (int n : g.numeros)
+            groupe.boutons << SpeedButton[n];
+        groupes_ << groupe;
+    }
     // Groups with one button always down.
     const std::initializer_list<int> exclusifs[] = {
         {1, 2}, {3, 4, 5, 6}, {7, 8, 9, 10}, {11, 12}, {15, 19}};
@@ -148,6 +159,20 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
         auto* groupe = new QButtonGroup(this);
         for (int n : numeros)
             groupe->addButton(SpeedButton[n]);
+    }
+    for (const Groupe& groupe : std::as_const(groupes_)) {
+        for (QToolButton* b : groupe.boutons) {
+            b->installEventFilter(this);
+            connect(b, &QToolButton::toggled, this, [this, groupe, b](bool enfonce) {
+                if (enfonce && groupe.exclusif)
+                    donneLaMain(groupe, b);
+            });
+        }
+        QToolButton* main = groupe.boutons.first();
+        for (QToolButton* b : groupe.boutons)
+            if (b->isChecked())
+                main = b;
+        donneLaMain(groupe, main);
     }
     relieSansObligation({SpeedButton[16], SpeedButton[17], SpeedButton[18]});
     for (int n : {13, 14, 20})
@@ -157,6 +182,9 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     BitBtn4 = bouton(tr("CALCULER"), QStyle::SP_CustomBase, "BitBtn4", {144, 184, 121, 33});
     label("Label8", tr("le preneur marque :"), 24, 232);
     Edit3 = edit("Edit3", rsCalculer(), {144, 224, 121, 31});
+    // The taker's figure is derived from the defence figure: typing over it
+    // would let the two disagree.
+    Edit3->setReadOnly(true);
     label("Label9", tr("la défense marque : "), 24, 264);
     Edit4 = edit("Edit4", rsCalculer(), {144, 256, 121, 31});
     // In bold the two captions run under the boxes at their right, which hide the colon.
@@ -186,13 +214,27 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
         bouton(tr("Annuler"), QStyle::SP_DialogCancelButton, "CancelBtn", {368, 284, 82, 36});
     HelpBtn = bouton(tr("Aide"), QStyle::SP_DialogHelpButton, "HelpBtn", {457, 284, 77, 36});
 
-    QWidget* ordre[] = {OKBtn, CancelBtn, HelpBtn, Edit1,   Edit2,
-                        Edit3, Edit4,     BitBtn4, BitBtn1, Commentaire};
-    for (std::size_t i = 1; i < std::size(ordre); ++i)
+    QList<QWidget*> ordre{OKBtn, CancelBtn, HelpBtn, Edit1};
+    for (const Groupe& groupe : std::as_const(groupes_))
+        for (QToolButton* b : groupe.boutons)
+            ordre << b;
+    ordre << Edit2 << Edit3 << Edit4 << BitBtn4 << BitBtn1 << Commentaire;
+    for (qsizetype i = 1; i < ordre.size(); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
 
     remetAZero();
     Commentaire->clear();
+
+    // Any input changed after "CALCULER" takes the figures back: "Ok" records
+    // only what the dialog shows.
+    connect(Edit1, &QLineEdit::textChanged, this, &TFormUnScore::aRecalculer);
+    for (int n = 1; n <= 20; ++n)
+        connect(SpeedButton[n], &QToolButton::toggled, this, &TFormUnScore::aRecalculer);
+    connect(Edit4, &QLineEdit::textChanged, this, &TFormUnScore::suitDefense);
+    // Enter in the points box computes, so the keyboard alone gets to the figures.
+    connect(Edit1, &QLineEdit::returnPressed, this, &TFormUnScore::BitBtn4Click);
+    // Typing the points replaces them rather than adding to the "0".
+    Edit1->installEventFilter(this);
 
     connect(BitBtn4, &QPushButton::clicked, this, &TFormUnScore::BitBtn4Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormUnScore::BitBtn1Click);
@@ -210,7 +252,16 @@ void TFormUnScore::attache(TSelectNom* selectNom, TFormDetailScore* detail) {
 }
 
 int TFormUnScore::ouvre(const QString& numero) {
+    return ouvre(numero, empreinteDe(etat_.NewSave.isEmpty() ? fichierTravail() : etat_.NewSave));
+}
+
+int TFormUnScore::ouvre(const QString& numero, const Empreinte& vue) {
     setNumero(numero);
+    vue_ = vue;
+    feuilleChangee_ = false;
+    // Figures computed for another table size describe another game.
+    if (OKBtn->isEnabled() && nombreCalcule_ != etat_.Nombre)
+        aRecalculer();
     return interaction_.executeDialogue(*this);
 }
 
@@ -248,22 +299,44 @@ SaisieScore TFormUnScore::saisie() const {
 
 void TFormUnScore::BitBtn4Click() {
     if (detail_ != nullptr)
-        detail_->Memo1->clear();
+        detail_->afficheExplication({});
     const ResultatScore r = CalculeScore(saisie(), etat_.Nombre, UnScore, LeScore);
-    if (!r.ok) {
+    if (!r.ok()) {
         // The missing contract is a plain notice; unreadable points are a mistake to mend.
-        const Icone icone = r.erreur == rsVousNAvezPas() ? Icone::Aucune : Icone::Erreur;
+        const Icone icone = r.code == ErreurScore::PasDeContrat ? Icone::Aucune : Icone::Erreur;
         interaction_.message(this, rsErreur(), r.erreur, icone);
         return;
     }
     if (detail_ != nullptr)
-        for (const QString& ligne : r.lignes)
-            detail_->Memo1->appendPlainText(ligne);
-    Edit3->setText(r.texteAttaque);
-    colore(Edit3, couleurDe(r.couleurAttaque));
+        detail_->afficheExplication(r.lignes);
     Edit4->setText(r.texteDefense);
-    colore(Edit4, couleurDe(r.couleurDefense));
+    Edit3->setText(r.texteAttaque);
+    coloreTexte(*Edit3, couleurDe(r.couleurAttaque));
+    coloreTexte(*Edit4, couleurDe(r.couleurDefense));
+    nombreCalcule_ = etat_.Nombre;
     OKBtn->setEnabled(true);
+}
+
+void TFormUnScore::aRecalculer() {
+    for (QLineEdit* e : {Edit4, Edit3}) {
+        e->setText(rsCalculer());
+        coloreTexte(*e, Qt::black);
+    }
+    OKBtn->setEnabled(false);
+}
+
+void TFormUnScore::suitDefense() {
+    const std::optional<qint32> defense = lisEntier(Edit4->text());
+    if (!defense) {
+        Edit3->clear();
+        coloreTexte(*Edit3, Qt::black);
+        coloreTexte(*Edit4, Qt::black);
+        return;
+    }
+    const FiguresScore f = figuresDuScore(-qint64(*defense), etat_.Nombre);
+    Edit3->setText(f.texteAttaque);
+    coloreTexte(*Edit3, couleurDe(f.couleurAttaque));
+    coloreTexte(*Edit4, couleurDe(f.couleurDefense));
 }
 
 void TFormUnScore::BitBtn1Click() {
@@ -271,74 +344,55 @@ void TFormUnScore::BitBtn1Click() {
         interaction_.executeDialogue(*detail_);
 }
 
-void TFormUnScore::remplitListe(int dernierSlot, std::initializer_list<quint8> exclus) {
-    selectNom_->ListBox1->clear();
-    for (int n = 1; n <= dernierSlot && n <= NbSlots; ++n) {
-        const QString& nom = etat_.Joueur[static_cast<std::size_t>(n)].Noms;
-        if (nom.isEmpty() || std::find(exclus.begin(), exclus.end(), n) != exclus.end())
-            continue;
-        selectNom_->ListBox1->addItem(nom);
-    }
-}
-
-bool TFormUnScore::demande(const QString& question, quint8 TUnScore::*role) {
-    selectNom_->Label1->setText(question);
-    const int resultat = interaction_.executeDialogue(*selectNom_);
-    return resultat == QDialog::Accepted && UnScore.*role != 0;
+void TFormUnScore::refuseFeuilleChangee(const QString& raison) {
+    // Another program wrote the sheet: the entry is kept, the caller reads
+    // the sheet again before another game is recorded.
+    interaction_.message(this, rsErreur(),
+                         raison + QLatin1Char('\n') +
+                             tr("La partie n'a pas été enregistrée. La saisie est gardée : "
+                                "rouvrez « Ajouter un score » une fois la feuille relue."),
+                         Icone::Erreur);
+    feuilleChangee_ = true;
+    reject();
 }
 
 void TFormUnScore::OKBtnClick() {
-    // The figures are stored as integers: refuse anything else before asking anything.
-    const std::optional<qint32> attaque = lisEntier(Edit3->text());
+    // The defence figure is stored as an integer, and the taker's follows it:
+    // refuse anything else before asking anything.
     const std::optional<qint32> defense = lisEntier(Edit4->text());
-    if (!attaque || !defense) {
+    if (!defense || !lisEntier(Edit3->text())) {
         interaction_.message(this, rsErreur(), rsScoreInvalide(), Icone::Erreur);
         return;
     }
     if (selectNom_ == nullptr)
         return;
-
-    UnScore.Preneur = 0;
-    UnScore.Appele = 0;
-    UnScore.Mort1 = 0;
-    UnScore.Mort2 = 0;
-
-    remplitListe(etat_.Nombre + etat_.Morts, {});
-    if (!demande(rsQuiTaitLePre(), &TUnScore::Preneur)) {
-        interaction_.message(this, rsErreur(), rsVousNAvezPas3(), Icone::Erreur);
-        UnScore.Preneur = 0;
+    // A sheet another program changed is read again before anything is
+    // asked about it (which games it holds may have changed too).
+    const QString chemin = etat_.NewSave.isEmpty() ? fichierTravail() : etat_.NewSave;
+    if (const Changement c = changement(vue_, empreinteDe(chemin)); c != Changement::Aucun) {
+        refuseFeuilleChangee(texteChangement(c, chemin));
         return;
     }
-    if (etat_.Nombre == 5) {
-        // Same list, taker still selected: he may have called himself.
-        if (!demande(rsQuiTenezAvec(), &TUnScore::Appele)) {
-            interaction_.message(this, rsErreur(), rsVousNAvezPas4(), Icone::Erreur);
-            UnScore.Preneur = UnScore.Appele = 0;
+    bool remplace = false;
+    if (!accordeRemplacement(remplace))
+        return;
+
+    effaceRoles(UnScore);
+    for (const Role role : rolesDemandes(etat_)) {
+        // Every question starts with nothing selected: the partner too, who
+        // may be the taker himself, but only when the user picks him.
+        const std::optional<int> slot =
+            selectNom_->choisit(questionDuRole(role), slotsOfferts(etat_, role, UnScore));
+        if (!slot) {
+            interaction_.message(this, rsErreur(), roleNonDesigne(role), Icone::Erreur);
+            effaceRoles(UnScore);
             return;
         }
+        champ(UnScore, role) = static_cast<quint8>(*slot);
     }
-    if (etat_.Morts > 0) {
-        remplitListe(NbSlots, {UnScore.Preneur, UnScore.Appele});
-        if (!demande(rsQuiJouaitLeM(), &TUnScore::Mort1)) {
-            interaction_.message(this, rsErreur(), rsVousNAvezPas5(), Icone::Erreur);
-            UnScore.Preneur = UnScore.Appele = UnScore.Mort1 = 0;
-            return;
-        }
-    }
-    if (etat_.Morts == 2) {
-        remplitListe(NbSlots, {UnScore.Preneur, UnScore.Appele, UnScore.Mort1});
-        if (!demande(rsSecondMort(), &TUnScore::Mort2)) {
-            interaction_.message(this, rsErreur(), rsVousNAvezPas6(), Icone::Erreur);
-            UnScore.Preneur = UnScore.Appele = UnScore.Mort1 = UnScore.Mort2 = 0;
-            return;
-        }
-    }
-    if (mortAvecRole(UnScore, etat_.Morts)) {
-        const QString guillemet(u'"');
-        interaction_.message(this, rsErreur(),
-                             guillemet + formate(rsUnJoueurMort(), {guillemet, guillemet}) +
-                                 guillemet,
-                             Icone::Erreur);
+    // The roles stay as designated: the next "Ok" starts over anyway.
+    if (const std::optional<QString> refus = refusRoles(UnScore, etat_.Morts)) {
+        interaction_.message(this, rsErreur(), *refus, Icone::Erreur);
         return;
     }
 
@@ -346,18 +400,41 @@ void TFormUnScore::OKBtnClick() {
     partie.numero = numero();
     partie.roles = UnScore;
     partie.leScore = LeScore;
-    partie.attaque = *attaque;
     partie.defense = *defense;
     partie.saisie = saisie();
     partie.commentaire = Commentaire->toPlainText();
-    const ResultatEnregistrement r = enregistrePartie(etat_, partie);
+    partie.remplace = remplace;
+    const ResultatEnregistrement r = enregistrePartie(etat_, partie, vue_);
+    if (r.changement != Changement::Aucun) {
+        refuseFeuilleChangee(r.erreur);
+        return;
+    }
     if (!r.ok) {
         // Nothing was changed: the user may free the disk and press "Ok" again.
         interaction_.message(this, rsErreur(), r.erreur, Icone::Erreur);
         return;
     }
+    vue_ = r.empreinte;
+    parties_ = r.parties;
     remetAZero();
+    // The comment belongs to the game just recorded.
+    Commentaire->clear();
     accept();
+}
+
+bool TFormUnScore::accordeRemplacement(bool& remplace) {
+    remplace = false;
+    const std::optional<qint32> n = lisEntier(numero());
+    if (!n || *n < 1)
+        return true; // the recording refuses it with its own message
+    const IniFile feuille(etat_.NewSave.isEmpty() ? fichierTravail() : etat_.NewSave);
+    if (!partieTenue(feuille, *n))
+        return true;
+    remplace = interaction_.question(
+        this, rsAttention(),
+        tr("La feuille contient déjà une partie n°%1. La remplacer par celle-ci ?").arg(*n),
+        Icone::Avertissement, Reponse::Non);
+    return remplace;
 }
 
 void TFormUnScore::remetAZero() {
@@ -366,11 +443,7 @@ void TFormUnScore::remetAZero() {
         SpeedButton[n]->setChecked(true);
     for (int n : {16, 17, 18, 20, 14, 13})
         SpeedButton[n]->setChecked(false);
-    for (QLineEdit* e : {Edit3, Edit4}) {
-        colore(e, Qt::black);
-        e->setText(rsCalculer());
-    }
-    OKBtn->setEnabled(false);
+    aRecalculer();
 }
 
 void TFormUnScore::CancelBtnClick() {
@@ -381,31 +454,21 @@ void TFormUnScore::HelpBtnClick() {
     emit aideDemandee();
 }
 
-TFormUnScore::Placement TFormUnScore::placement(int largeurBureau, const QRect& principale,
-                                                const QSize& dialogue) {
-    Placement p;
-    p.gauchePrincipale = principale.left();
-    if (qint64{principale.width()} + dialogue.width() >= largeurBureau)
-        return p;
-    p.deplace = true;
-    if (qint64{principale.left()} + principale.width() + dialogue.width() > largeurBureau)
-        p.gauchePrincipale = largeurBureau - principale.width() - dialogue.width();
-    p.dialogue = QPoint(p.gauchePrincipale + principale.width() + 2, principale.top() + 10);
-    return p;
-}
-
 void TFormUnScore::FormActivate() {
     const QScreen* ecran = screen();
     if (fenetrePrincipale_ != nullptr && ecran != nullptr) {
-        const Placement p = placement(ecran->availableGeometry().width(),
-                                      fenetrePrincipale_->frameGeometry(), frameGeometry().size());
-        if (p.deplace) {
-            if (p.gauchePrincipale != fenetrePrincipale_->x())
-                fenetrePrincipale_->move(p.gauchePrincipale, fenetrePrincipale_->y());
-            move(p.dialogue);
-        }
+        // The side-by-side rule of the other windows, measured here on the
+        // outer frames, as the dialog has always been placed.
+        const PlacementACote p =
+            placeACote(fenetrePrincipale_->pos(), fenetrePrincipale_->frameGeometry().width(),
+                       frameGeometry().width(), largeurBureau(*this));
+        if (p.principale)
+            fenetrePrincipale_->move(*p.principale);
+        if (p.fenetre)
+            move(*p.fenetre);
     }
     Edit1->setFocus();
+    Edit1->selectAll();
 }
 
 bool TFormUnScore::event(QEvent* event) {
@@ -416,6 +479,47 @@ bool TFormUnScore::event(QEvent* event) {
 
 void TFormUnScore::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+}
+
+void TFormUnScore::donneLaMain(const Groupe& groupe, QToolButton* bouton) {
+    for (QToolButton* b : groupe.boutons)
+        b->setFocusPolicy(b == bouton ? Qt::TabFocus : Qt::NoFocus);
+}
+
+bool TFormUnScore::toucheDansUnGroupe(QToolButton* bouton, int touche) {
+    int pas = 0;
+    if (touche == Qt::Key_Right || touche == Qt::Key_Down)
+        pas = 1;
+    else if (touche == Qt::Key_Left || touche == Qt::Key_Up)
+        pas = -1;
+    if (pas == 0)
+        return false;
+    for (const Groupe& groupe : std::as_const(groupes_)) {
+        const qsizetype i = groupe.boutons.indexOf(bouton);
+        if (i < 0)
+            continue;
+        const qsizetype n = groupe.boutons.size();
+        QToolButton* suivant = groupe.boutons[(i + pas + n) % n];
+        donneLaMain(groupe, suivant);
+        suivant->setFocus(Qt::TabFocusReason);
+        // Where one button is always down, moving chooses, as with radio buttons.
+        if (groupe.exclusif)
+            suivant->setChecked(true);
+        return true;
+    }
+    return false;
+}
+
+bool TFormUnScore::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == Edit1 && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        Edit1->selectAll();
+    } else if (event->type() == QEvent::KeyPress) {
+        if (auto* bouton = qobject_cast<QToolButton*>(objet);
+            bouton != nullptr && toucheDansUnGroupe(bouton, static_cast<QKeyEvent*>(event)->key()))
+            return true;
+    }
+    return QDialog::eventFilter(objet, event);
 }
 
 void TFormUnScore::keyPressEvent(QKeyEvent* event) {

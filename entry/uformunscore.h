@@ -4,12 +4,12 @@
 // ("voir le détail") and recorded ("Ok").
 
 #include <QDialog>
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 
 #include "core/calculescore.h"
 #include "core/etat.h"
+#include "storage/empreinte.h"
+
+#include <QList>
 
 class Interaction;
 class TFormDetailScore;
@@ -32,7 +32,10 @@ public:
     void attache(TSelectNom* selectNom, TFormDetailScore* detail);
 
     // Shows the dialog modally (through the interaction) for game numero;
-    // returns QDialog::Accepted when a game was recorded.
+    // returns QDialog::Accepted when a game was recorded. vue is the sheet as
+    // the caller last read or wrote it: "Ok" writes nothing over a sheet that
+    // has changed since. Without it, the sheet as it is when the dialog opens.
+    int ouvre(const QString& numero, const Empreinte& vue);
     int ouvre(const QString& numero);
     QString numero() const; // Edit2
     void setNumero(const QString& numero);
@@ -50,16 +53,13 @@ public:
     // The choices the buttons and the points box show now.
     SaisieScore saisie() const;
 
-    // Where the dialog goes beside the main window on activation: when both
-    // fit side by side on a desktop largeurBureau wide, the main window may
-    // move left (gauchePrincipale) and the dialog goes to its right; when they
-    // do not fit, neither moves.
-    struct Placement {
-        bool deplace = false;
-        int gauchePrincipale = 0;
-        QPoint dialogue;
-    };
-    static Placement placement(int largeurBureau, const QRect& principale, const QSize& dialogue);
+    // After a recording: the sheet as written (for the caller's next check)
+    // and its game count.
+    const Empreinte& empreinte() const { return vue_; }
+    qint32 partiesEnregistrees() const { return parties_; }
+    // The dialog was closed because another program had changed the sheet:
+    // nothing was written, the caller reads the sheet again.
+    bool feuilleChangee() const { return feuilleChangee_; }
 
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Edit2 = nullptr;
@@ -81,6 +81,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
     EtatFeuille& etat_;
@@ -88,10 +89,28 @@ private:
     QWidget* fenetrePrincipale_;
     TSelectNom* selectNom_ = nullptr;
     TFormDetailScore* detail_ = nullptr;
+    Empreinte vue_;
+    qint32 parties_ = 0;
+    bool feuilleChangee_ = false;
+    int nombreCalcule_ = -1; // the table size of the figures shown
+    // The speed buttons by group, in tab order; exclusif: one always down.
+    struct Groupe {
+        QList<QToolButton*> boutons;
+        bool exclusif = false;
+    };
+    QList<Groupe> groupes_;
 
     void FormActivate();
-    // Asks one question through the picker; false when it went unanswered.
-    bool demande(const QString& question, quint8 TUnScore::*role);
-    void remplitListe(int dernierSlot, std::initializer_list<quint8> exclus);
     void remetAZero();
+    // An input changed: the figures shown no longer describe it.
+    void aRecalculer();
+    // The taker's figure follows the defence figure (Edit4), as typed or computed.
+    void suitDefense();
+    // The tab stop of a group is one button: the checked one, or the last reached.
+    void donneLaMain(const Groupe& groupe, QToolButton* bouton);
+    bool toucheDansUnGroupe(QToolButton* bouton, int touche);
+    // Asks before "Ok" writes over a game the sheet holds; false: not to be recorded.
+    bool accordeRemplacement(bool& remplace);
+    // Tells why nothing was recorded and closes, the entry kept.
+    void refuseFeuilleChangee(const QString& raison);
 };

@@ -1,20 +1,21 @@
 #include "entry/uselectnom.h"
 
+#include "core/roles.h"
 #include "core/uresstrings.h"
 #include "ui/fenetres.h"
 #include "ui/interaction.h"
 
 #include <QFont>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
 
-TSelectNom::TSelectNom(const EtatFeuille& etat, TUnScore& unScore, Interaction& interaction,
-                       QWidget* parent)
-    : QDialog(parent), etat_(etat), unScore_(unScore), interaction_(interaction) {
+TSelectNom::TSelectNom(const EtatFeuille& etat, Interaction& interaction, QWidget* parent)
+    : QDialog(parent), etat_(etat), interaction_(interaction) {
     setObjectName(QStringLiteral("SelectNom"));
     setWindowTitle(tr("Sélectionnez son nom"));
     setFixedSize(317, 214);
@@ -46,8 +47,30 @@ TSelectNom::TSelectNom(const EtatFeuille& etat, TUnScore& unScore, Interaction& 
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->setGeometry(184, 168, 110, 39);
 
+    // A name is chosen from the list itself too: double click, or Enter.
+    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        ListBox1->setCurrentItem(item);
+        OKBtnClick();
+    });
+    ListBox1->installEventFilter(this);
+
     connect(OKBtn, &QPushButton::clicked, this, &TSelectNom::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TSelectNom::CancelBtnClick);
+}
+
+std::optional<int> TSelectNom::choisit(const QString& question, const QList<int>& candidats) {
+    ListBox1->clear();
+    for (int k : candidats)
+        if (k >= 1 && k <= NbSlots)
+            ListBox1->addItem(etat_.Joueur[static_cast<std::size_t>(k)].Noms);
+    // No name is chosen for the user; the first arrow key reaches the first name.
+    ListBox1->setCurrentItem(nullptr);
+    Label1->setText(question);
+    choix_ = 0;
+    const int resultat = interaction_.executeDialogue(*this);
+    if (resultat != QDialog::Accepted || choix_ == 0)
+        return std::nullopt;
+    return choix_;
 }
 
 void TSelectNom::OKBtnClick() {
@@ -57,24 +80,32 @@ void TSelectNom::OKBtnClick() {
         reject();
         return;
     }
-    const QString nom = choix.first()->text();
-    quint8 slot = 0;
-    for (int n = 1; n <= NbSlots; ++n)
-        if (etat_.Joueur[static_cast<std::size_t>(n)].Noms == nom)
-            slot = static_cast<quint8>(n);
-    if (unScore_.Preneur == 0)
-        unScore_.Preneur = slot;
-    else if (etat_.Nombre == 5 && unScore_.Appele == 0)
-        unScore_.Appele = slot;
-    else if (unScore_.Mort1 == 0)
-        unScore_.Mort1 = slot;
-    else if (unScore_.Mort2 == 0)
-        unScore_.Mort2 = slot;
+    // The list holds roster names only: the name designates its slot over the
+    // whole roster, as quorvel-cli resolves it.
+    choix_ = slotDuNom(etat_, choix.first()->text());
     accept();
 }
 
 void TSelectNom::CancelBtnClick() {
     reject();
+}
+
+bool TSelectNom::eventFilter(QObject* objet, QEvent* event) {
+    if (objet == ListBox1 && event->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(event)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            OKBtnClick();
+            return true;
+        }
+        // With nothing chosen yet, the first arrow chooses the first (or the
+        // last) name, wherever the list put its cursor on getting the focus.
+        if ((touche == Qt::Key_Down || touche == Qt::Key_Up) &&
+            ListBox1->selectedItems().isEmpty() && ListBox1->count() > 0) {
+            ListBox1->setCurrentRow(touche == Qt::Key_Down ? 0 : ListBox1->count() - 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, event);
 }
 
 void TSelectNom::showEvent(QShowEvent* event) {

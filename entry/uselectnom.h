@@ -1,9 +1,12 @@
 #pragma once
 
-// The name picker: asks who took, who was called, who sat out; the answer goes
-// into the first role field of UnScore still at 0.
+// The name picker: asks who took, who was called, who sat out, among the
+// names of the offered slots, and answers with the slot the chosen name
+// designates. The caller keeps the role fields.
 
 #include <QDialog>
+#include <QList>
+#include <optional>
 
 #include "core/calculescore.h"
 #include "core/etat.h"
@@ -17,8 +20,12 @@ class TSelectNom final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TSelectNom)
 public:
-    TSelectNom(const EtatFeuille& etat, TUnScore& unScore, Interaction& interaction,
-               QWidget* parent = nullptr);
+    TSelectNom(const EtatFeuille& etat, Interaction& interaction, QWidget* parent = nullptr);
+
+    // Offers the names of the candidate slots under question, none selected,
+    // and shows the picker modally; the slot chosen, or nothing when cancelled
+    // or unanswered. A double click or Enter on a name chooses it.
+    std::optional<int> choisit(const QString& question, const QList<int>& candidats);
 
     void OKBtnClick();
     void CancelBtnClick();
@@ -30,9 +37,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
     const EtatFeuille& etat_;
-    TUnScore& unScore_;
     Interaction& interaction_;
+    int choix_ = 0; // the slot of the last "Ok", 0 before any
 };

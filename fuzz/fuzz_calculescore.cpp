@@ -29,14 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TUnScore unScore;
     qint32 leScore = 0;
     const ResultatScore r = CalculeScore(s, nombre, unScore, leScore);
-    if (!r.ok)
+    if (!r.ok())
         return 0;
     // The texts are the score unit times the factor, and its opposite.
     if (lisEntier(r.texteDefense) != -r.leScore)
         std::abort();
     if (lisEntier(r.texteAttaque) != qint64(facteurPreneur(nombre)) * r.leScore)
         std::abort();
-    if (r.lignes.size() < 12 || r.lignes.size() > 16)
+    // 12 lines at least; at most 17 with the petit, poignée, slam (its reminder
+    // and its amount) and called-partner lines.
+    if (r.lignes.size() < 12 || r.lignes.size() > 17)
         std::abort();
     return 0;
 }

@@ -10,25 +10,12 @@
 #include "storage/inifile.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const QString chemin =
-        (QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
-                                                   : QDir::tempPath()) +
-        QStringLiteral("/quorvel-fuzz-feuille-%1.qvl").arg(QCoreApplication::applicationPid());
-    {
-        QFile f(chemin);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
-            std::abort();
-    }
-    const IniFile ini(chemin);
+    const IniFile ini = IniFile::depuisOctets(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     const FeuilleChargee f = chargeFeuille(ini);
     if (!f.erreur.isEmpty())
         std::abort();
@@ -44,15 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (DetailPartie(ini, n).size() < 3)
             std::abort();
 
-    // Statistics as the main window computes them after loading.
-    EtatFeuille etat;
-    for (int k = 1; k <= NbSlots; ++k)
-        etat.Joueur[size_t(k)].Noms = f.noms[size_t(k)];
-    etat.Morts = quint8(std::clamp<qint32>(f.morts, 0, 2));
+    // Statistics as the main window computes them after loading: the table
+    // has a column for each slot in play, as loading counts them.
+    EtatFeuille etat = etatApresChargement(f, QString());
     const QString compteur = QString::number(f.parties);
     ChargeStats(etat, ini, f.boitesTotaux, compteur);
     const QList<QStringList> table = TableStats(etat, compteur);
     if (table.size() != 19)
+        std::abort();
+    if (table[0].size() != 1 + etat.Nombre + etat.Morts)
         std::abort();
 
     const QByteArray csv = texteExport(ini);

@@ -5,28 +5,10 @@
 #include "storage/inifile.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-QString fichierTemporaire(const char* nom) {
-    // A RAM-backed folder when there is one: the reader only takes paths.
-    const QString dossier =
-        QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
-    return dossier + QStringLiteral("/quorvel-fuzz-%1-%2.qvl")
-                         .arg(QString::fromLatin1(nom))
-                         .arg(QCoreApplication::applicationPid());
-}
-
-void ecrit(const QString& chemin, const QByteArray& octets) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(octets) != octets.size())
-        std::abort();
-}
 
 void memeContenu(const IniFile& a, const IniFile& b) {
     const QStringList sa = a.nomsSections();
@@ -40,10 +22,9 @@ void memeContenu(const IniFile& a, const IniFile& b) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const QString premier = fichierTemporaire("lu");
-    static const QString second = fichierTemporaire("relu");
-    ecrit(premier, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    const IniFile lu(premier);
+    // Parsed in memory: the same parse as from a file, without the disk.
+    const IniFile lu = IniFile::depuisOctets(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (!lu.erreur().isEmpty())
         std::abort();
     // The readers' lookups over every name the file holds.
@@ -59,8 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     const QByteArray reecrit = lu.octets();
-    ecrit(second, reecrit);
-    const IniFile relu(second);
+    const IniFile relu = IniFile::depuisOctets(reecrit);
     memeContenu(lu, relu);
     // Writing what was read again changes nothing more.
     if (relu.octets() != reecrit)

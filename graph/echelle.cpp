@@ -34,6 +34,18 @@ qint32 valeurCellule(const SourceListe& liste, int colonne, int ligne, qint32 pr
 
 } // namespace
 
+SourceListe sourceDe(const CellulesListe& cellules) {
+    SourceListe source;
+    source.lignes = static_cast<int>(std::min<qsizetype>(cellules.size(), TailleMax));
+    for (const QStringList& rang : cellules)
+        source.colonnes = static_cast<int>(
+            std::min<qsizetype>(std::max<qsizetype>(source.colonnes, rang.size()), TailleMax));
+    source.texte = [&cellules](int colonne, int ligne) {
+        return cellules.at(ligne).value(colonne);
+    };
+    return source;
+}
+
 qint32 Echelle::y(qint32 v) const {
     if (!aDesCourbes())
         return MaxY / 2;
@@ -51,12 +63,7 @@ qint64 Echelle::partieSousX(int xClic) const {
 
 Graphe calculeGraphe(int largeur, int hauteur, const QString& compteur, int joueurs,
                      const CellulesListe& liste, const LargeurTexte& largeurTexte) {
-    SourceListe source;
-    source.lignes = static_cast<int>(std::min<qsizetype>(liste.size(), TailleMax));
-    for (const QStringList& rang : liste)
-        source.colonnes = static_cast<int>(std::max<qsizetype>(source.colonnes, rang.size()));
-    source.texte = [&liste](int colonne, int ligne) { return liste.at(ligne).value(colonne); };
-    return calculeGraphe(largeur, hauteur, compteur, joueurs, source, largeurTexte);
+    return calculeGraphe(largeur, hauteur, compteur, joueurs, sourceDe(liste), largeurTexte);
 }
 
 Graphe calculeGraphe(int largeur, int hauteur, const QString& compteur, int joueurs,

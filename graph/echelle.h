@@ -22,6 +22,9 @@ struct SourceListe {
     int colonnes = 0;
     std::function<QString(int colonne, int ligne)> texte;
 };
+// A SourceListe reading cellules in place; cellules must outlive it.
+SourceListe sourceDe(const CellulesListe& cellules);
+
 // The pixel width of a text in the paint area's font.
 using LargeurTexte = std::function<int(const QString&)>;
 

@@ -3,11 +3,9 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QTableWidget>
+#include <algorithm>
 #include <array>
 
-#include "core/uresstrings.h"
 #include "storage/detailpartie.h"
 #include "storage/inifile.h"
 #include "ui/fenetres.h"
@@ -21,25 +19,6 @@ constexpr std::array<QRgb, 7> CouleursSlots = {
     qRgb(0, 204, 204), qRgb(204, 0, 204), qRgb(204, 204, 204),
 };
 
-int largeurEcran(const QWidget& fenetre) {
-    const QScreen* ecran = fenetre.screen();
-    return ecran != nullptr ? ecran->availableGeometry().width() : 0;
-}
-
-// The game list read in place: its header row carries row 0 (the names) and
-// its header column column 0, so cell (c, r) is item (r - 1, c - 1).
-SourceListe sourceDe(const QTableWidget& liste) {
-    SourceListe source;
-    source.lignes = liste.rowCount() + 1;
-    source.colonnes = liste.columnCount() + 1;
-    source.texte = [&liste](int c, int r) {
-        const QTableWidgetItem* cellule =
-            r == 0 ? liste.horizontalHeaderItem(c - 1) : liste.item(r - 1, c - 1);
-        return cellule != nullptr ? cellule->text() : QString();
-    };
-    return source;
-}
-
 // Text with its top-left corner at (x, y).
 void ecris(QPainter& peintre, int x, int y, const QString& texte) {
     peintre.drawText(x, y + peintre.fontMetrics().ascent(), texte);
@@ -47,13 +26,11 @@ void ecris(QPainter& peintre, int x, int y, const QString& texte) {
 
 } // namespace
 
-TForm3::TForm3(const EtatFeuille& etat, const QTableWidget& liste,
-               std::function<QString()> compteur, std::function<QString()> feuille, TPostIt& postIt,
+TForm3::TForm3(const EtatFeuille& etat, SourceGraphe source, TPostIt& postIt,
                QWidget* fenetrePrincipale)
-    : QWidget(fenetrePrincipale, Qt::Window), etat_(etat), liste_(liste),
-      compteur_(std::move(compteur)), feuille_(std::move(feuille)), postIt_(postIt),
-      fenetrePrincipale_(fenetrePrincipale),
-      largeurBureau_([this] { return largeurEcran(*this); }) {
+    : QWidget(fenetrePrincipale, Qt::Window), etat_(etat), source_(std::move(source)),
+      postIt_(postIt), fenetrePrincipale_(fenetrePrincipale),
+      largeurBureau_([this] { return largeurBureau(*this); }) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(tr("Graph Quorvel 3"));
     resize(600, 436);
@@ -80,10 +57,13 @@ void TForm3::resizeEvent(QResizeEvent* event) {
 void TForm3::PaintBox1Paint() {
     QPainter peintre(PaintBox1);
     const QFontMetrics mesure = peintre.fontMetrics();
-    graphe_ =
-        calculeGraphe(PaintBox1->width(), PaintBox1->height(), compteur_ ? compteur_() : QString(),
-                      etat_.Nombre + etat_.Morts, sourceDe(liste_),
-                      [&mesure](const QString& t) { return mesure.horizontalAdvance(t); });
+    // Player m's line is drawn m pixels lower to tell the lines apart: the
+    // mapping leaves room for that shift, so the lowest total stays in sight.
+    const int joueurs = std::clamp(etat_.Nombre + etat_.Morts, 0, NbSlots);
+    graphe_ = calculeGraphe(PaintBox1->width(), std::max(PaintBox1->height() - joueurs, 0),
+                            source_.compteur ? source_.compteur() : QString(), joueurs,
+                            source_.liste ? source_.liste() : SourceListe{},
+                            [&mesure](const QString& t) { return mesure.horizontalAdvance(t); });
     const Echelle& e = graphe_.echelle;
     const int z = e.zero();
 
@@ -111,12 +91,27 @@ void TForm3::PaintBox1Paint() {
     }
 }
 
+bool TForm3::partieExiste(qint64 k) const {
+    // A game the list shows and the graph plots: not one beyond the last game,
+    // nor one of a sheet reset since the last paint.
+    if (k < 1 || k > graphe_.echelle.NbPoints || !source_.liste)
+        return false;
+    const SourceListe liste = source_.liste();
+    if (k >= liste.lignes || !liste.texte)
+        return false;
+    return liste.texte(0, static_cast<int>(k)) == QString::number(k);
+}
+
 void TForm3::PaintBox1MouseDown(QPoint pointeur) {
     postIt_.vide();
     const qint64 k = graphe_.echelle.partieSousX(pointeur.x());
+    if (!partieExiste(k)) {
+        postIt_.ferme();
+        return;
+    }
     // The graph shows the same report whether or not the game is cancelled.
     const RapportPartie rapport =
-        rapportPartie(IniFile(feuille_ ? feuille_() : QString()), QString::number(k));
+        rapportPartie(IniFile(source_.feuille ? source_.feuille() : QString()), QString::number(k));
     for (const QString& ligne : rapport.lignes)
         postIt_.ajouteLigne(ligne);
     postIt_.placeGraphe(pointeur, graphe_.echelle.MinX, *this);

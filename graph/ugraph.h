@@ -7,18 +7,17 @@
 
 #include "core/etat.h"
 #include "graph/echelle.h"
+#include "graph/sourcegraphe.h"
 
-class QTableWidget;
 class TPostIt;
 
 class TForm3 final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm3)
 public:
-    // liste: the main window's game list, whose cells are the plotted values.
-    // compteur: the game counter text; feuille: the current sheet (NewSave).
-    TForm3(const EtatFeuille& etat, const QTableWidget& liste, std::function<QString()> compteur,
-           std::function<QString()> feuille, TPostIt& postIt, QWidget* fenetrePrincipale);
+    // source: the game list's cells, the game counter and the current sheet.
+    TForm3(const EtatFeuille& etat, SourceGraphe source, TPostIt& postIt,
+           QWidget* fenetrePrincipale);
 
     void FormActivate();
 
@@ -41,11 +40,12 @@ protected:
 
 private:
     const EtatFeuille& etat_;
-    const QTableWidget& liste_;
-    std::function<QString()> compteur_;
-    std::function<QString()> feuille_;
+    SourceGraphe source_;
     TPostIt& postIt_;
     QWidget* fenetrePrincipale_;
     std::function<int()> largeurBureau_;
     Graphe graphe_;
+
+    // Whether game k has a row of its own in the list the graph plots.
+    bool partieExiste(qint64 k) const;
 };

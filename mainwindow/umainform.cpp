@@ -1,10 +1,14 @@
 #include "mainwindow/umainform.h"
 
 #include "core/entiers.h"
+#include "core/noms.h"
 #include "core/uresstrings.h"
 #include "entry/uformunscore.h"
 #include "graph/ugraph.h"
 #include "mainwindow/aidecomptage.h"
+#include "mainwindow/grilleliste.h"
+#include "mainwindow/pageaide.h"
+#include "mainwindow/resumejoueur.h"
 #include "stats/uformstats.h"
 #include "stats/ustats.h"
 #include "storage/annulation.h"
@@ -14,6 +18,7 @@
 #include "storage/exportcsv.h"
 #include "storage/inifile.h"
 #include "storage/pointeur.h"
+#include "ui/couleurs.h"
 #include "ui/interaction.h"
 #include "ui/upopup.h"
 
@@ -31,9 +36,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -50,18 +53,6 @@ const QString adresseSite = QStringLiteral("https://www.fftarot.fr");
 QStringList filtresFeuille() {
     return {TMainForm::tr("fichiers Quorvel (*.qvl)"), TMainForm::tr("fichiers texte (*.txt)"),
             TMainForm::tr("tous (*)")};
-}
-
-void colore(QLineEdit& boite, const QColor& couleur) {
-    QPalette p = boite.palette();
-    p.setColor(QPalette::Text, couleur);
-    boite.setPalette(p);
-}
-
-QTableWidgetItem* nouvelleCellule(const QString& texte) {
-    auto* cellule = new QTableWidgetItem(texte);
-    cellule->setFlags(Qt::ItemIsEnabled);
-    return cellule;
 }
 
 } // namespace
@@ -107,7 +98,11 @@ void TMainForm::construit() {
         nom->setObjectName(QStringLiteral("Nom%1").arg(k));
         nom->setGeometry(QRect(placesNom[k], QSize(121, 34)));
         nom->setVisible(k <= 3);
-        connect(nom, &QLineEdit::returnPressed, this, [this, k] { NomEditingDone(k); });
+        // Enter moves on to the next box (Nom3 onwards do it themselves).
+        connect(nom, &QLineEdit::returnPressed, this, [this, k] {
+            if (NomEditingDone(k) && k <= 2)
+                Nom[k + 1]->setFocus(Qt::TabFocusReason);
+        });
         nom->installEventFilter(this);
         Nom[k] = nom;
 
@@ -210,6 +205,7 @@ void TMainForm::construit() {
     ListeParties->horizontalHeader()->setDefaultSectionSize(largeurColonneDessin);
     ListeParties->verticalHeader()->setFixedWidth(largeurColonneDessin);
     ListeParties->viewport()->installEventFilter(this);
+    grille_ = std::make_unique<GrilleListe>(*ListeParties);
     if (auto* coin = ListeParties->findChild<QAbstractButton*>())
         coin->installEventFilter(this);
     setNbColonnesListe(8);
@@ -250,6 +246,7 @@ void TMainForm::construit() {
     connect(BtnClose, &QPushButton::clicked, this, &QWidget::close);
 
     ordreTabulation();
+    montreRaisonsStatsGraphes();
     // The window sees every key before the focused control does.
     installEventFilter(this);
     for (QWidget* enfant : findChildren<QWidget*>())
@@ -266,8 +263,7 @@ void TMainForm::ordreTabulation() {
         setTabOrder(ordre[i - 1], ordre[i]);
 }
 
-void TMainForm::attache(TFormUnScore* formUnScore, TSelectNom*, TFormDetailScore*, TPostIt* postIt,
-                        TForm2* form2, TForm3* form3) {
+void TMainForm::attache(TFormUnScore* formUnScore, TPostIt* postIt, TForm2* form2, TForm3* form3) {
     formUnScore_ = formUnScore;
     postIt_ = postIt;
     form2_ = form2;
@@ -305,78 +301,39 @@ void TMainForm::baisseMort(int bouton) {
 // ---------------------------------------------------------------- the list
 
 int TMainForm::nbLignesListe() const {
-    return ListeParties->rowCount() + 1;
+    return grille_->nbLignes();
 }
 
 int TMainForm::nbColonnesListe() const {
-    return ListeParties->columnCount() + 1;
+    return grille_->nbColonnes();
 }
 
 void TMainForm::setNbLignesListe(int lignes) {
-    const int avant = ListeParties->rowCount();
-    ListeParties->setRowCount(std::max(lignes, 1) - 1);
-    // New rows get an empty number cell, not the table's own numbering.
-    for (int r = avant; r < ListeParties->rowCount(); ++r)
-        ListeParties->setVerticalHeaderItem(r, nouvelleCellule(QString()));
+    grille_->setNbLignes(lignes);
 }
 
 void TMainForm::setNbColonnesListe(int colonnes) {
-    const int avant = ListeParties->columnCount();
-    ListeParties->setColumnCount(std::clamp(colonnes, 1, NbSlots + 1) - 1);
-    for (int c = avant; c < ListeParties->columnCount(); ++c)
-        ListeParties->setHorizontalHeaderItem(c, nouvelleCellule(QString()));
+    grille_->setNbColonnes(colonnes);
 }
 
 QString TMainForm::celluleListe(int colonne, int ligne) const {
-    if (colonne < 0 || ligne < 0 || colonne >= nbColonnesListe() || ligne >= nbLignesListe())
-        return {};
-    const QTableWidgetItem* cellule = nullptr;
-    if (ligne == 0 && colonne == 0)
-        return ListeParties->property("coin").toString();
-    if (ligne == 0)
-        cellule = ListeParties->horizontalHeaderItem(colonne - 1);
-    else if (colonne == 0)
-        cellule = ListeParties->verticalHeaderItem(ligne - 1);
-    else
-        cellule = ListeParties->item(ligne - 1, colonne - 1);
-    return cellule != nullptr ? cellule->text() : QString();
+    return grille_->cellule(colonne, ligne);
 }
 
 void TMainForm::setCelluleListe(int colonne, int ligne, const QString& texte) {
-    if (colonne < 0 || ligne < 0 || colonne >= nbColonnesListe() || ligne >= nbLignesListe())
-        return;
-    if (ligne == 0 && colonne == 0)
-        ListeParties->setProperty("coin", texte);
-    else if (ligne == 0)
-        ListeParties->setHorizontalHeaderItem(colonne - 1, nouvelleCellule(texte));
-    else if (colonne == 0)
-        ListeParties->setVerticalHeaderItem(ligne - 1, nouvelleCellule(texte));
-    else
-        ListeParties->setItem(ligne - 1, colonne - 1, nouvelleCellule(texte));
+    grille_->setCellule(colonne, ligne, texte);
 }
 
 void TMainForm::regleLargeurColonnes() {
-    int largeur = ListeParties->contentsRect().width();
-    if (ListeParties->verticalScrollBar()->isVisibleTo(ListeParties))
-        largeur -= ListeParties->verticalScrollBar()->width();
-    const int colonne = largeur / nbColonnesListe();
-    ListeParties->horizontalHeader()->setDefaultSectionSize(colonne);
-    for (int c = 0; c < ListeParties->columnCount(); ++c)
-        ListeParties->horizontalHeader()->resizeSection(c, colonne);
-    ListeParties->verticalHeader()->setFixedWidth(colonne);
+    grille_->regleLargeurColonnes();
 }
 
 QPoint TMainForm::celluleSous(QPoint pointListe) const {
-    const QPoint p = pointListe - ListeParties->contentsRect().topLeft();
-    const int largeurEntete = ListeParties->verticalHeader()->width();
-    const int hauteurEntete = ListeParties->horizontalHeader()->height();
-    // The header row and column stay put; the cells follow the scrolling.
-    const int x =
-        p.x() < largeurEntete ? p.x() : p.x() + ListeParties->horizontalHeader()->offset();
-    const int y = p.y() < hauteurEntete ? p.y() : p.y() + ListeParties->verticalHeader()->offset();
-    const int largeur = std::max(1, ListeParties->horizontalHeader()->defaultSectionSize());
-    const int hauteur = std::max(1, ListeParties->verticalHeader()->defaultSectionSize());
-    return {std::max(0, x) / largeur, std::max(0, y) / hauteur};
+    return grille_->celluleSous(pointListe);
+}
+
+SourceListe TMainForm::sourceListe() const {
+    return grille_->source();
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -390,34 +347,92 @@ void TMainForm::FormCreate() {
     ouvrir.filtres = filtresFeuille();
     if (const auto dernier = litPointeur(); dernier && QFileInfo(*dernier).isFile())
         ouvrir.nomInitial = *dernier;
+    ouvreOuCommence(ouvrir);
+}
 
-    if (const auto choisi = interaction_.fichierAOuvrir(this, ouvrir)) {
-        const QString chemin = coupeNom(*choisi);
-        // One reading of the sheet serves the checks, the list and the statistics.
-        const IniFile ini(chemin);
-        const FeuilleChargee feuille = chargeFeuille(ini);
-        if (!feuille.erreur.isEmpty()) {
-            interaction_.message(this, rsErreur(),
-                                 feuille.erreur + QLatin1Char('\n') +
-                                     tr("Une nouvelle feuille commence."),
-                                 Icone::Erreur);
-        } else if (feuille.existe && !feuille.general && QFileInfo(chemin).size() > 0) {
-            // Recording into it would drop every line that is not ours.
-            interaction_.message(
-                this, rsErreur(),
-                tr("Le fichier « %1 » n'est pas une feuille de marque Quorvel : il n'a pas de "
-                   "section « general ». Il n'a pas été modifié.\nUne nouvelle feuille commence ; "
-                   "au prochain démarrage, choisissez un fichier .qvl enregistré par Quorvel.")
-                    .arg(QDir::toNativeSeparators(chemin)),
-                Icone::Erreur);
-        } else {
-            etat_.NewSave = chemin;
-            charge(ini, feuille);
+void TMainForm::ouvreOuCommence(DialogueFichier ouvrir) {
+    for (;;) {
+        if (const auto choisi = interaction_.fichierAOuvrir(this, ouvrir)) {
+            // The path is used whole: only names are cut.
+            const Ouverture ouverture = ouvreFeuille(*choisi, true);
+            if (ouverture == Ouverture::Ouverte)
+                return;
+            if (ouverture == Ouverture::Tenue) {
+                // Held by another window: the dialog again, on that sheet.
+                ouvrir.nomInitial = *choisi;
+                continue;
+            }
+        }
+        if (commenceFeuilleNeuve())
+            return;
+        // Another window keeps the new sheet of this folder: never touch it.
+        if (!interaction_.question(
+                this, rsAttention(),
+                tr("Une autre fenêtre de Quorvel tient déjà une nouvelle feuille dans ce dossier "
+                   "(« %1 »). Une seule fenêtre à la fois peut tenir une nouvelle feuille dans un "
+                   "dossier.\nOuvrir une feuille enregistrée ?")
+                    .arg(QDir::toNativeSeparators(
+                        QDir::current().absoluteFilePath(fichierTravail()))),
+                Icone::Question)) {
+            // No sheet for now: "Ajouter un score" asks again for the working file.
+            etat_.NewSave = fichierTravail();
+            vue_ = empreinteDe(etat_.NewSave);
             return;
         }
     }
-    etat_.NewSave = fichierTravail();
+}
+
+TMainForm::Ouverture TMainForm::ouvreFeuille(const QString& chemin, bool auDemarrage) {
+    QString erreur;
+    Verrou verrou; // kept only when the sheet opens
+    if (!verrou.prend(chemin, 0, &erreur)) {
+        interaction_.message(this, rsErreur(),
+                             erreur + QLatin1Char('\n') +
+                                 tr("Choisissez une autre feuille, ou fermez d'abord la fenêtre "
+                                    "qui l'a ouverte."),
+                             Icone::Erreur);
+        return Ouverture::Tenue;
+    }
+    const QString suite =
+        auDemarrage ? tr("Une nouvelle feuille commence.") : tr("Choisissez une autre feuille.");
+    // Seen before it is read: a write in between shows as a change later.
+    const Empreinte vue = empreinteDe(chemin);
+    // One reading of the sheet serves the checks, the list and the statistics.
+    const IniFile ini(chemin);
+    const FeuilleChargee feuille = chargeFeuille(ini);
+    if (!feuille.erreur.isEmpty()) {
+        interaction_.message(this, rsErreur(), feuille.erreur + QLatin1Char('\n') + suite,
+                             Icone::Erreur);
+        return Ouverture::Refusee;
+    }
+    if (feuille.existe && !feuille.general && QFileInfo(chemin).size() > 0) {
+        // Recording into it would drop every line that is not ours.
+        interaction_.message(
+            this, rsErreur(),
+            tr("Le fichier « %1 » n'est pas une feuille de marque Quorvel : il n'a pas de "
+               "section « general ». Il n'a pas été modifié.\n%2")
+                .arg(QDir::toNativeSeparators(chemin),
+                     auDemarrage ? tr("Une nouvelle feuille commence ; au prochain démarrage, "
+                                      "choisissez un fichier .qvl enregistré par Quorvel.")
+                                 : suite),
+            Icone::Erreur);
+        return Ouverture::Refusee;
+    }
+    verrou_.echange(verrou); // the sheet kept until now is let go
+    if (!auDemarrage)
+        videFenetre(); // at start-up the window is still as designed
+    etat_.NewSave = chemin;
+    vue_ = vue;
+    charge(ini, feuille);
+    return Ouverture::Ouverte;
+}
+
+bool TMainForm::commenceFeuilleNeuve() {
+    // The working file is this window's before anything touches it.
+    if (!verrou_.prend(fichierTravail(), 0))
+        return false;
     BtnRazClick();
+    return true;
 }
 
 void TMainForm::Charge(const QString& chemin) {
@@ -459,13 +474,17 @@ void TMainForm::charge(const IniFile& ini, const FeuilleChargee& feuille) {
         setCelluleListe(0, n, QString::number(ligne.numero));
     }
     ListeParties->setUpdatesEnabled(true);
+    // The totals look as they do after a recording: a sign and a colour.
     if (derniereVisible != nullptr)
         for (int m = 1; m <= std::min<qsizetype>(derniereVisible->totaux.size(), NbSlots); ++m)
-            Score[m]->setText(QString::number(derniereVisible->totaux[m - 1]));
+            Score[m]->setText(avecSigne(derniereVisible->totaux[m - 1]));
+    for (int k = 1; k <= NbSlots; ++k)
+        coloreTexte(*Score[k], couleurDuSigne(lisEntier(Score[k]->text()).value_or(0)));
     ChargeStats(etat_, ini, textesTotaux(), compteur());
+    montreRaisonsStatsGraphes();
 }
 
-void TMainForm::BtnRazClick() {
+void TMainForm::videFenetre() {
     baisseMort(0);
     for (int k = 1; k <= 3; ++k)
         Nom[k]->clear();
@@ -474,7 +493,6 @@ void TMainForm::BtnRazClick() {
         boite->clear();
         boite->hide();
     }
-    etat_.NewSave = fichierTravail();
     Edit13->setText(QStringLiteral("0"));
     for (int k = 1; k <= NbSlots; ++k) {
         etat_.Joueur[k].Total = 0;
@@ -486,7 +504,37 @@ void TMainForm::BtnRazClick() {
     for (int ligne = 0; ligne <= 1; ++ligne)
         for (int colonne = 0; colonne < 4; ++colonne)
             setCelluleListe(colonne, ligne, QString());
+    montreRaisonsStatsGraphes();
+}
+
+void TMainForm::BtnRazClick() {
+    if (!verrou_.prend(fichierTravail(), 0)) {
+        // Another window keeps the new sheet of this folder: this one keeps
+        // its own sheet, or opens a saved one.
+        if (!interaction_.question(
+                this, rsAttention(),
+                tr("Une autre fenêtre de Quorvel tient déjà une nouvelle feuille dans ce dossier "
+                   "(« %1 »). Une seule fenêtre à la fois peut tenir une nouvelle feuille dans un "
+                   "dossier.\nOuvrir une feuille enregistrée ?")
+                    .arg(QDir::toNativeSeparators(
+                        QDir::current().absoluteFilePath(fichierTravail()))),
+                Icone::Question))
+            return;
+        DialogueFichier ouvrir;
+        ouvrir.nomInitial = QStringLiteral("nouveau.qvl");
+        ouvrir.extension = QStringLiteral("qvl");
+        ouvrir.filtres = filtresFeuille();
+        while (const auto choisi = interaction_.fichierAOuvrir(this, ouvrir)) {
+            if (ouvreFeuille(*choisi, false) == Ouverture::Ouverte)
+                return;
+            ouvrir.nomInitial = *choisi;
+        }
+        return;
+    }
+    videFenetre();
+    etat_.NewSave = fichierTravail();
     metDeCoteTravail();
+    vue_ = empreinteDe(etat_.NewSave);
 }
 
 void TMainForm::metDeCoteTravail() {
@@ -514,13 +562,21 @@ void TMainForm::metDeCoteTravail() {
 
 bool TMainForm::FormClose() {
     const QString travail = fichierTravail();
-    if (etat_.NewSave != travail) {
-        // An opened sheet has nothing to save; a leftover working file is kept aside.
-        metDeCoteTravail();
+    if (etat_.NewSave != travail || verrou_.feuille() != travail) {
+        // An opened sheet has nothing to save. A leftover working file is kept
+        // aside, unless another window keeps its new sheet in it.
+        if (etat_.NewSave != travail) {
+            Verrou travailLibre;
+            if (travailLibre.prend(travail, 0))
+                metDeCoteTravail();
+        }
+        verrou_.relache();
         return true;
     }
-    if (!travailAContenu(travail))
+    if (!travailAContenu(travail)) {
+        verrou_.relache();
         return true; // no game recorded: nothing to ask, nothing to change
+    }
     DialogueFichier enregistrer;
     enregistrer.nomInitial = QStringLiteral("nouveau.qvl");
     enregistrer.extension = QStringLiteral("qvl");
@@ -536,11 +592,16 @@ bool TMainForm::FormClose() {
                 : tr("Vous n'avez pas choisi de nom de fichier : les %1 parties de cette feuille "
                      "seront perdues.\nFermer quand même ?")
                       .arg(parties);
-        if (!interaction_.question(this, rsAttention(), texte, Icone::Question))
+        if (!interaction_.question(this, rsAttention(), texte, Icone::Question, Reponse::Non))
             return false;
         QFile::remove(travail);
+        verrou_.relache();
         return true;
     }
+    // The save itself refuses a lock file's name and a sheet another window
+    // holds; the working file must still be what this window wrote.
+    if (!feuilleIntacte())
+        return false;
     const Sauvegarde sauvegarde = sauveFeuilleNeuve(travail, *nom, fichierPointeur());
     if (!sauvegarde.ok) {
         interaction_.message(
@@ -553,7 +614,63 @@ bool TMainForm::FormClose() {
     }
     if (!sauvegarde.avertissement.isEmpty())
         interaction_.message(this, rsErreur(), sauvegarde.avertissement, Icone::Avertissement);
+    verrou_.relache();
     return true;
+}
+
+bool TMainForm::feuilleIntacte() {
+    const QString& feuille = etat_.NewSave;
+    QString erreur;
+    if (!verrou_.prend(feuille, 0, &erreur)) {
+        const bool travail = feuille == fichierTravail();
+        interaction_.message(
+            this, rsErreur(),
+            erreur + QLatin1Char('\n') +
+                (travail ? tr("Rien n'a été écrit. Une autre fenêtre de Quorvel tient une "
+                              "nouvelle feuille dans ce dossier : ajoutez les scores dans cette "
+                              "fenêtre-là, ou ouvrez une feuille enregistrée.")
+                         : tr("Rien n'a été écrit. Ajoutez les scores dans la fenêtre qui a "
+                              "ouvert cette feuille.")),
+            Icone::Erreur);
+        return false;
+    }
+    const Changement c = changement(vue_, empreinteDe(feuille));
+    if (c == Changement::Aucun)
+        return true;
+    if (c == Changement::Supprime) {
+        // Never recreated with only the next game: the screen keeps what it
+        // showed, the only copy left of the totals.
+        interaction_.message(
+            this, rsErreur(),
+            texteChangement(c, feuille) + QLatin1Char('\n') +
+                tr("Rien n'a été écrit et la feuille n'a pas été recréée. Remettez le fichier à "
+                   "sa place pour continuer, ou appuyez sur « remise a zero » pour commencer une "
+                   "nouvelle feuille."),
+            Icone::Erreur);
+        return false;
+    }
+    interaction_.message(
+        this, rsErreur(),
+        texteChangement(c, feuille) + QLatin1Char('\n') +
+            tr("Rien n'a été écrit. La fenêtre montre maintenant la feuille telle qu'elle est sur "
+               "le disque : vérifiez-la, puis recommencez."),
+        Icone::Avertissement);
+    rechargeFeuille();
+    return false;
+}
+
+void TMainForm::rechargeFeuille() {
+    // The sheet as it now is, read from scratch; a removed one is not there
+    // to show, and the screen keeps what it showed.
+    if (!QFileInfo::exists(etat_.NewSave))
+        return;
+    videFenetre();
+    vue_ = empreinteDe(etat_.NewSave);
+    Charge(etat_.NewSave);
+}
+
+void TMainForm::noteFeuille() {
+    vue_ = empreinteDe(etat_.NewSave);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -591,17 +708,53 @@ void TMainForm::ComboCarte1Change() {
 
 // ---------------------------------------------------------------- roster
 
-void TMainForm::NomEditingDone(int q) {
+bool TMainForm::nomAccepte(int q) {
+    // The names a game entry would take: slots 1 to 3, then up to the first
+    // empty box, hidden boxes included.
+    std::array<QString, NbSlots + 1> noms{};
+    for (int k = 1; k <= NbSlots; ++k) {
+        noms[k] = faitNom(Nom[k]->text());
+        if (k > 3 && noms[k].isEmpty()) {
+            for (int n = k + 1; n <= NbSlots; ++n)
+                noms[n].clear();
+            break;
+        }
+    }
+    const std::optional<int> autre = slotDuNom(noms, noms[q], q);
+    if (!autre)
+        return true;
+    interaction_.message(this, rsErreur(),
+                         tr("Le nom « %1 » est déjà celui du joueur %2 (« %3 »). Deux joueurs ne "
+                            "peuvent pas avoir le même nom, même écrit autrement en majuscules : "
+                            "ajoutez par exemple une initiale.")
+                             .arg(noms[q])
+                             .arg(*autre)
+                             .arg(noms[*autre]),
+                         Icone::Erreur);
+    // The box it leaves is not done with by the user.
+    rendLeFocus_ = true;
+    Nom[q]->setFocus(Qt::OtherFocusReason);
+    rendLeFocus_ = false;
+    Nom[q]->selectAll();
+    return false;
+}
+
+bool TMainForm::NomEditingDone(int q) {
     if (q < 1 || q > NbSlots)
-        return;
-    const QString texte = Nom[q]->text();
-    etat_.Joueur[q].Noms = coupeNom(texte);
+        return false;
+    // The box shows the name as it is kept: no blank around it, no TAB.
+    const QString texte = faitNom(Nom[q]->text());
+    if (texte != Nom[q]->text())
+        Nom[q]->setText(texte);
+    if (!nomAccepte(q))
+        return false;
+    etat_.Joueur[q].Noms = texte;
     if (q <= 2) {
         if (!texte.isEmpty())
             Score[q]->show();
         regleLargeurColonnes();
         setCelluleListe(q, 0, texte);
-        return;
+        return true;
     }
     if (q == 3) {
         if (texte.isEmpty()) {
@@ -622,7 +775,7 @@ void TMainForm::NomEditingDone(int q) {
             regleLargeurColonnes();
             setCelluleListe(3, 0, texte);
         }
-        return;
+        return true;
     }
     if (texte.isEmpty()) {
         if (nbColonnesListe() > q)
@@ -648,6 +801,7 @@ void TMainForm::NomEditingDone(int q) {
             Nom[q + 1]->setFocus();
         }
     }
+    return true;
 }
 
 void TMainForm::Nom3KeyPress(int q) {
@@ -661,18 +815,34 @@ void TMainForm::Nom3KeyPress(int q) {
 void TMainForm::AjouterScoreClick() {
     std::array<QString, NbSlots + 1> noms{};
     for (int k = 1; k <= NbSlots; ++k)
-        noms[k] = Nom[k]->text();
+        noms[k] = faitNom(Nom[k]->text());
+    // A sheet loaded with two players of one name: not one more game so.
+    for (int k = 1; k <= NbSlots; ++k)
+        if (!Nom[k]->isHidden() && !nomAccepte(k))
+            return;
     const TailleTable taille = deriveTaille(noms, boutonMortBas());
     etat_.Nombre = taille.Nombre;
     etat_.Morts = taille.Morts;
     baisseMort(taille.boutonMort);
     for (int k = 1; k <= NbSlots; ++k)
-        etat_.Joueur[k].Noms = coupeNom(noms[k]);
+        etat_.Joueur[k].Noms = noms[k];
     const qint64 numero = static_cast<qint64>(compteurEntier()) + 1;
-    if (formUnScore_ == nullptr)
+    if (formUnScore_ == nullptr || !feuilleIntacte())
         return;
-    if (formUnScore_->ouvre(QString::number(numero)) == QDialog::Accepted)
+    if (formUnScore_->ouvre(QString::number(numero), vue_) == QDialog::Accepted) {
+        vue_ = formUnScore_->empreinte(); // the sheet as the recording wrote it
         rafraichitApresPartie(formUnScore_->numero());
+        // A game replaced below the sheet's last: the counter keeps the
+        // sheet's count, so the next game takes the next free number.
+        const qint32 tenues = formUnScore_->partiesEnregistrees();
+        if (tenues > compteurEntier()) {
+            Edit13->setText(QString::number(tenues));
+            etat_.Parties = tenues < std::numeric_limits<qint32>::max() ? tenues + 1 : tenues;
+            formUnScore_->setNumero(QString::number(etat_.Parties));
+        }
+    } else if (formUnScore_->feuilleChangee()) {
+        rechargeFeuille(); // the entry said why nothing was written
+    }
 }
 
 void TMainForm::rafraichitApresPartie(const QString& numero) {
@@ -680,7 +850,7 @@ void TMainForm::rafraichitApresPartie(const QString& numero) {
     for (int k = 1; k <= NbSlots; ++k) {
         const qint32 total = etat_.Joueur[k].Total;
         Score[k]->setText(avecSigne(total));
-        colore(*Score[k], total < 0 ? QColor(Qt::red) : QColor(Qt::blue));
+        coloreTexte(*Score[k], couleurDuSigne(total));
     }
     etat_.Parties = compteurEntier();
     // A number far beyond the list (a sheet announcing absurdly many games)
@@ -695,6 +865,12 @@ void TMainForm::rafraichitApresPartie(const QString& numero) {
     for (int k = 1; k <= NbSlots; ++k)
         if (k <= 3 || !Nom[k]->text().isEmpty())
             setCelluleListe(k, ligne, Score[k]->text());
+    // The new game is in sight, however long the evening.
+    if (ligne >= 1 && ligne <= ListeParties->rowCount()) {
+        ListeParties->doItemsLayout(); // the scroll range must count the new row
+        ListeParties->scrollTo(ListeParties->model()->index(ligne - 1, 0));
+    }
+    montreRaisonsStatsGraphes();
     if (etat_.Parties < std::numeric_limits<qint32>::max())
         ++etat_.Parties;
     if (formUnScore_ != nullptr)
@@ -712,16 +888,41 @@ void TMainForm::rafraichitApresPartie(const QString& numero) {
 
 // ---------------------------------------------------------------- buttons and keys
 
+void TMainForm::montreRaisonsStatsGraphes() {
+    // Why the buttons open nothing yet, said before the user even clicks.
+    const bool assez = nbLignesListe() > 3;
+    BtnStats->setToolTip(assez ? tr("Les statistiques de chaque joueur")
+                               : tr("Les statistiques s'ouvrent à partir de trois parties."));
+    BtnGraph->setToolTip(assez ? tr("Le total de chaque joueur, partie après partie")
+                               : tr("Le graphique s'ouvre à partir de trois parties."));
+}
+
 void TMainForm::BtnStatsClick() {
     ChargeStats(etat_, etat_.NewSave, textesTotaux(), compteur());
-    if (nbLignesListe() > 3 && form2_ != nullptr) {
+    if (nbLignesListe() <= 3) {
+        interaction_.message(this, tr("Quorvel"),
+                             tr("Les statistiques s'ouvrent à partir de trois parties ; la liste "
+                                "n'en compte que %1.")
+                                 .arg(std::max(nbLignesListe() - 1, 0)),
+                             Icone::Information);
+        return;
+    }
+    if (form2_ != nullptr) {
         form2_->show();
         form2_->raise();
     }
 }
 
 void TMainForm::BtnGraphClick() {
-    if (nbLignesListe() > 3 && form3_ != nullptr) {
+    if (nbLignesListe() <= 3) {
+        interaction_.message(this, tr("Quorvel"),
+                             tr("Le graphique s'ouvre à partir de trois parties ; la liste n'en "
+                                "compte que %1.")
+                                 .arg(std::max(nbLignesListe() - 1, 0)),
+                             Icone::Information);
+        return;
+    }
+    if (form3_ != nullptr) {
         form3_->show();
         form3_->raise();
     }
@@ -732,48 +933,22 @@ void TMainForm::choisitLangueAide(const QString& langue) {
 }
 
 void TMainForm::BtnHelpClick() {
-    // The page is looked for in the working folder, then where Quorvel is
-    // installed; a translated page, when the interface has one, before the
-    // French page.
-    const auto dansLeDossier = [](const QString& relatif) {
-        return QDir::current().absoluteFilePath(QStringLiteral("html/") + relatif);
-    };
-    const auto installee = [](const QString& relatif) {
-        return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                               QStringLiteral("/../share/quorvel/html/") + relatif);
-    };
-    const QString francaise = QStringLiteral("quorvel.html");
-    const QString locale = dansLeDossier(francaise);
-    QStringList candidates;
-    // A language name is letters only: nothing else may reach the path.
-    static const QRegularExpression nomDeLangue(QStringLiteral("^[a-z]{2,3}$"));
-    if (langueAide_ != u"fr" && nomDeLangue.match(langueAide_).hasMatch()) {
-        const QString traduite = langueAide_ + QStringLiteral("/quorvel.html");
-        candidates << dansLeDossier(traduite) << installee(traduite);
-    }
-    candidates << locale << installee(francaise);
-    QString page;
-    for (const QString& c : std::as_const(candidates)) {
-        if (QFileInfo(c).isFile()) {
-            page = c;
-            break;
-        }
-    }
-    if (page.isEmpty()) {
+    const PageAide aide = cherchePageAide(langueAide_, QDir::currentPath());
+    if (aide.page.isEmpty()) {
         interaction_.message(
             this, rsErreur(),
             tr("La page d'aide est introuvable : ni « %1 » ni « %2 » n'existe.\nCopiez le dossier "
                "« html » livré avec Quorvel dans le dossier de travail, ou réinstallez Quorvel.")
-                .arg(QDir::toNativeSeparators(locale),
-                     QDir::toNativeSeparators(installee(francaise))),
+                .arg(QDir::toNativeSeparators(aide.locale),
+                     QDir::toNativeSeparators(aide.installee)),
             Icone::Avertissement);
         return;
     }
-    if (!interaction_.ouvreAdresse(QUrl::fromLocalFile(page)))
+    if (!interaction_.ouvreAdresse(QUrl::fromLocalFile(aide.page)))
         interaction_.message(this, rsErreur(),
                              tr("Le navigateur n'a pas pu ouvrir la page d'aide « %1 ». Ouvrez ce "
                                 "fichier avec votre navigateur.")
-                                 .arg(QDir::toNativeSeparators(page)),
+                                 .arg(QDir::toNativeSeparators(aide.page)),
                              Icone::Avertissement);
 }
 
@@ -784,8 +959,15 @@ void TMainForm::Label11DblClick() {
 
 void TMainForm::exporte() {
     QString erreur;
-    if (!ExportDonnees(etat_.NewSave, fichierExport(), &erreur))
+    if (!ExportDonnees(etat_.NewSave, fichierExport(), &erreur)) {
         interaction_.message(this, rsErreur(), erreur, Icone::Erreur);
+        return;
+    }
+    interaction_.message(
+        this, tr("Quorvel"),
+        tr("Les parties ont été exportées dans « %1 ».")
+            .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(fichierExport()))),
+        Icone::Information);
 }
 
 // ---------------------------------------------------------------- the game list
@@ -822,43 +1004,31 @@ void TMainForm::ListePartiesMouseUp() {
 
 void TMainForm::afficheResume(int c) {
     ChargeStats(etat_, etat_.NewSave, textesTotaux(), compteur());
-    const TJoueur& j = etat_.Joueur[c];
-    postIt_->ajouteLigne(j.Noms);
-    const std::array<std::pair<QString, qint32>, 6> comptes{{
-        {tr("Prises : "), j.NbPrise},
-        {tr("Nb de gardes : "), j.NbGarde},
-        {tr("Nb de gardes sans le chien : "), j.NbSans},
-        {tr("Nombre de gardes contre le chien : "), j.NbContre},
-        {tr("Gagnées : "), j.NbGagne},
-        {tr("Perdues : "), j.NbPerdu},
-    }};
-    for (const auto& [libelle, nombre] : comptes)
-        if (nombre > 0)
-            postIt_->ajouteLigne(libelle + QString::number(nombre));
-    const qint64 joues = static_cast<qint64>(j.NbGagne) + j.NbPerdu;
-    const qint64 parties = compteurEntier();
-    if (parties > 0)
-        postIt_->ajouteLigne(tr("% d'audace : ") + QString::number(joues * 100 / parties));
-    if (joues > 0)
-        postIt_->ajouteLigne(tr("% de réussite : ") +
-                             QString::number(static_cast<qint64>(j.NbGagne) * 100 / joues));
+    for (const QString& ligne : resumeJoueur(etat_.Joueur[c], compteurEntier()))
+        postIt_->ajouteLigne(ligne);
 }
 
 void TMainForm::annuleOuRestaure(int ligne) {
     const QString numero = celluleListe(0, ligne);
     if (numero.isEmpty())
         return; // a row without a game number holds no game
+    if (!feuilleIntacte())
+        return;
     IniFile feuille(etat_.NewSave);
     if (!feuille.erreur().isEmpty()) {
         interaction_.message(this, rsErreur(), feuille.erreur(), Icone::Erreur);
         return;
     }
     if (!interaction_.question(this, rsAttention(), annulationDe(feuille, numero).question,
-                               Icone::Aucune))
+                               Icone::Aucune, Reponse::Non))
+        return;
+    // Changed while the question was up: nothing is written.
+    if (!feuilleIntacte())
         return;
     QString erreur;
     if (!basculeVisibilite(feuille, numero, &erreur))
         interaction_.message(this, rsErreur(), erreur, Icone::Erreur);
+    noteFeuille();
 }
 
 // ---------------------------------------------------------------- events
@@ -894,8 +1064,8 @@ bool TMainForm::eventFilter(QObject* objet, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // A box hidden by the roster itself is not edited by the user.
         for (int k = 1; k <= NbSlots; ++k)
-            if (objet == Nom[k] && !Nom[k]->isHidden() && reason != Qt::ActiveWindowFocusReason &&
-                reason != Qt::PopupFocusReason)
+            if (objet == Nom[k] && !Nom[k]->isHidden() && !rendLeFocus_ &&
+                reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
                 NomEditingDone(k);
         return false;
     }

@@ -6,18 +6,22 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
 
 #include "core/etat.h"
+#include "graph/echelle.h"
+#include "storage/empreinte.h"
+#include "storage/verrou.h"
 
+class GrilleListe;
 class IniFile;
 class Interaction;
+struct DialogueFichier;
 struct FeuilleChargee;
 class TForm2;
 class TForm3;
-class TFormDetailScore;
 class TFormUnScore;
 class TPostIt;
-class TSelectNom;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -35,9 +39,9 @@ public:
     explicit TMainForm(Interaction& interaction, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The windows created after this one; any of them may be absent (nullptr).
-    void attache(TFormUnScore* formUnScore, TSelectNom* selectNom,
-                 TFormDetailScore* formDetailScore, TPostIt* postIt, TForm2* form2, TForm3* form3);
+    // The windows created after this one that it drives; any of them may be
+    // absent (nullptr).
+    void attache(TFormUnScore* formUnScore, TPostIt* postIt, TForm2* form2, TForm3* form3);
 
     EtatFeuille& etat() { return etat_; }
     const EtatFeuille& etat() const { return etat_; }
@@ -55,6 +59,8 @@ public:
     QString celluleListe(int colonne, int ligne) const;
     // The cell under a point of the list's own coordinates, following scrolling.
     QPoint celluleSous(QPoint pointListe) const;
+    // The list read in place, as the graph plots it.
+    SourceListe sourceListe() const;
 
     // Handlers.
     void FormCreate();
@@ -64,6 +70,16 @@ public:
     void Charge(const QString& chemin);
     void BtnRazClick();
     void AjouterScoreClick();
+    // Before anything is written into the sheet (NewSave): true when this
+    // window holds its lock and the file is still the one it last read or
+    // wrote. Otherwise nothing may be written: the user has been told why and
+    // what to do, and the window shows the sheet as it now is.
+    bool feuilleIntacte();
+    // After this window (or the score entry it opened) read or wrote the sheet.
+    void noteFeuille();
+    // The sheet whose lock this window holds; empty when it holds none.
+    QString feuilleTenue() const { return verrou_.feuille(); }
+
     // Steps after a game was recorded as game `numero`: totals, row, header,
     // statistics, and the statistics and graph windows when visible.
     void rafraichitApresPartie(const QString& numero);
@@ -76,7 +92,9 @@ public:
     void Label11DblClick();
     void exporte(); // F2
     void ComboCarte1Change();
-    void NomEditingDone(int slot);
+    // False when the box's name was refused (held by another slot): the box
+    // keeps the focus.
+    bool NomEditingDone(int slot);
     void Nom3KeyPress(int slot);
     // pointListe: the pointer in the list's own coordinates.
     void ListePartiesMouseDown(Qt::MouseButton bouton, QPoint pointListe);
@@ -116,7 +134,11 @@ private:
     TPostIt* postIt_ = nullptr;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
+    std::unique_ptr<GrilleListe> grille_;
     bool dejaMontree_ = false;
+    bool rendLeFocus_ = false; // a refused box takes the focus back: not an edit
+    Verrou verrou_;            // on NewSave, from the moment it is taken until it is let go
+    Empreinte vue_;            // NewSave as this window last read or wrote it
     QString langueAide_ = QStringLiteral("fr");
 
     void construit();
@@ -125,7 +147,7 @@ private:
     void ordreTabulation();
     QWidget* nouveauLabel(const QString& nom, const QString& texte, QPoint place);
 
-    // The list through its sheet arithmetic.
+    // The list through its sheet arithmetic (GrilleListe).
     void setNbLignesListe(int lignes);
     void setNbColonnesListe(int colonnes);
     void setCelluleListe(int colonne, int ligne, const QString& texte);
@@ -136,4 +158,18 @@ private:
     void afficheResume(int slot);
     void annuleOuRestaure(int ligne);
     void metDeCoteTravail();
+    // Start-up: the open dialog until a sheet is opened or a new one begins.
+    void ouvreOuCommence(DialogueFichier ouvrir);
+    // Opens the chosen sheet; otherwise the user is told why, and the window
+    // keeps its sheet and its lock.
+    enum class Ouverture { Ouverte, Tenue, Refusee };
+    Ouverture ouvreFeuille(const QString& chemin, bool auDemarrage);
+    // A new sheet in the working file, when no other window keeps one here.
+    bool commenceFeuilleNeuve();
+    // Empties the roster, the totals and the list (the reset's steps on the window).
+    void videFenetre();
+    // A roster box's name: refused (false) when another slot already has it.
+    bool nomAccepte(int slot);
+    void montreRaisonsStatsGraphes();
+    void rechargeFeuille();
 };

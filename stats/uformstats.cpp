@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -18,18 +18,13 @@ constexpr int LignesGrille = 20;  // rows 0 to 18 used, row 19 stays empty
 constexpr int ColonnesDesign = 8; // the label column and seven players
 constexpr int MargeColonne = 8;   // room around a fitted cell's text
 
-int largeurEcran(const QWidget& fenetre) {
-    const QScreen* ecran = fenetre.screen();
-    return ecran != nullptr ? ecran->availableGeometry().width() : 0;
-}
-
 } // namespace
 
 TForm2::TForm2(const EtatFeuille& etat, std::function<QString()> compteur,
                QWidget* fenetrePrincipale)
     : QWidget(fenetrePrincipale, Qt::Window), etat_(etat), compteur_(std::move(compteur)),
       fenetrePrincipale_(fenetrePrincipale),
-      largeurBureau_([this] { return largeurEcran(*this); }) {
+      largeurBureau_([this] { return largeurBureau(*this); }) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Statistiques"));
     resize(515, 503);
@@ -111,21 +106,38 @@ void TForm2::remplis(const QList<QStringList>& table) {
         return colonne < rang.size() ? rang.at(colonne) : QString();
     };
 
-    // The columns are fitted after the labels of rows 0 to 16 and before
-    // those of rows 17 and 18 and this fill's values, so the player columns
-    // keep the widths of the previous fill.
-    for (int ligne = 0; ligne < std::min(lignes, 17); ++ligne)
-        ecrisCellule(grille, 0, ligne, texte(0, ligne));
-    ajusteColonnes(grille);
-    for (int ligne = 17; ligne < lignes; ++ligne)
-        ecrisCellule(grille, 0, ligne, texte(0, ligne));
-    for (int colonne = 1; colonne < colonnes; ++colonne)
+    for (int colonne = 0; colonne < colonnes; ++colonne)
         for (int ligne = 0; ligne < lignes; ++ligne)
             ecrisCellule(grille, colonne, ligne, texte(colonne, ligne));
+    // Fitted to what this fill wrote, so that the names of the players shown
+    // now are whole (not the widths of the previous fill's players).
+    ajusteColonnes(grille);
+    ajusteTaille();
+}
+
+void TForm2::ajusteTaille() {
+    // Wide enough for every player's column, never wider than the desktop:
+    // beyond it the grid scrolls.
+    const QTableWidget& grille = *StringGrid1;
+    int largeur = 2 * grille.frameWidth();
+    for (int colonne = 0; colonne < grille.columnCount(); ++colonne)
+        largeur += grille.columnWidth(colonne);
+    int hauteur = 2 * grille.frameWidth();
+    for (int ligne = 0; ligne < grille.rowCount(); ++ligne)
+        hauteur += grille.rowHeight(ligne);
+    if (hauteur > height())
+        largeur += grille.verticalScrollBar()->sizeHint().width();
+    const int bureau = largeurBureau_();
+    if (largeur > width())
+        resize(bureau > 0 ? std::min(largeur, bureau) : largeur, height());
 }
 
 void TForm2::FormActivate() {
-    placeACoteDe(*this, fenetrePrincipale_, largeurBureau_());
+    const int bureau = largeurBureau_();
+    placeACoteDe(*this, fenetrePrincipale_, bureau);
+    // Never past the desktop's right edge, where the last players would be lost.
+    if (bureau > 0 && x() + width() > bureau)
+        move(std::max(bureau - width(), 0), y());
 }
 
 void TForm2::showEvent(QShowEvent* event) {

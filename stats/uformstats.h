@@ -37,4 +37,6 @@ private:
     std::function<QString()> compteur_;
     QWidget* fenetrePrincipale_;
     std::function<int()> largeurBureau_;
+
+    void ajusteTaille();
 };

@@ -5,6 +5,7 @@
 #include "storage/chargement.h"
 #include "storage/detailpartie.h"
 #include "storage/inifile.h"
+#include "storage/motsstockes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,8 +44,8 @@ QStringView texte(const IniFile::SectionLue& s, QStringView cle) {
 // included). `s` holds the previous game's section on entry, this game's on
 // return.
 std::optional<Partie> litPartie(const IniFile& ini, qint32 n, IniFile::SectionLue& s) {
-    s = ini.section(QString(QLatin1String("Partie_") + QString::number(n)), s);
-    if (!s.litBooleen(u"visible", true))
+    s = ini.section(cleNumerotee("Partie_", n), s);
+    if (!partieVisible(s))
         return std::nullopt;
     Partie p;
     p.preneur = texte(s, u"preneur");
@@ -61,6 +62,11 @@ std::optional<Partie> litPartie(const IniFile& ini, qint32 n, IniFile::SectionLu
 
 qint64 absolu(qint64 v) {
     return v < 0 ? -v : v;
+}
+
+// The slots in play: 1 to Nombre + Morts, within the seven.
+int joueursEnJeu(const EtatFeuille& etat) {
+    return std::min<int>(etat.Nombre + etat.Morts, NbSlots);
 }
 
 } // namespace
@@ -95,36 +101,45 @@ void ChargeStats(EtatFeuille& etat, const IniFile& ini, const std::array<QString
     std::array<Cumul, NbSlots + 1> c{};
     // Each counted game's taker and margin, kept for the spreads below, which
     // need the means first: the sheet is read once.
-    struct Prise {
+    struct PriseComptee {
         QStringView preneur;
         qint64 marge = 0;
     };
-    std::vector<Prise> prises;
+    std::vector<PriseComptee> prises;
     prises.reserve(size_t(parties.size()));
     IniFile::SectionLue section;
     for (const qint32 n : parties) {
         const auto p = litPartie(ini, n, section);
         if (!p)
             continue;
-        const qint64 m = margePartie(p->defense, p->contrat, p->poignee, p->petit);
-        prises.push_back(Prise{p->preneur, m});
+        const qint64 m = margePartie(p->defense, p->contrat, p->poignee, p->petit, p->chelem);
+        prises.push_back(PriseComptee{p->preneur, m});
         for (int k = 1; k <= NbSlots; ++k) {
             if (etat.Joueur[size_t(k)].Noms != p->preneur)
                 continue;
             Cumul& x = c[size_t(k)];
-            if (p->contrat == QLatin1String("prise"))
+            switch (contratDuMot(p->contrat).value_or(AucunContrat)) {
+            case Prise:
                 ++x.prise;
-            else if (p->contrat == QLatin1String("garde"))
+                break;
+            case Garde:
                 ++x.garde;
-            else if (p->contrat == QLatin1String("garde sans le chien"))
+                break;
+            case GardeSans:
                 ++x.sans;
-            else if (p->contrat == QLatin1String("garde contre le chien"))
+                break;
+            case GardeContre:
                 ++x.contre;
-            if (p->defense > 0)
+                break;
+            default:
+                break;
+            }
+            // Won or lost is the contract's result: the slam, a bonus, is left out.
+            if (qint64(p->defense) + bonusChelem(p->chelem) > 0)
                 ++x.perdu;
             else
                 ++x.gagne;
-            if (p->petit == QLatin1String("preneur"))
+            if (campDuMot(p->petit) == Camp::Preneur)
                 ++x.petit;
             x.bouts += p->bouts;
             if (!p->poignee.isEmpty())
@@ -138,9 +153,9 @@ void ChargeStats(EtatFeuille& etat, const IniFile& ini, const std::array<QString
         }
     }
 
-    const qint32 nombre = ini.litEntier(QStringLiteral("general"), QStringLiteral("nombre"), 3);
-    etat.Nombre = quint8(std::clamp<qint32>(nombre, 3, NbSlots));
-    const int enJeu = std::min<int>(etat.Nombre + etat.Morts, NbSlots);
+    // Nombre as loading sets it; Morts stays the caller's.
+    etat.Nombre = tailleStockee(ini).Nombre;
+    const int enJeu = joueursEnJeu(etat);
 
     // Means for the players in play; slots beyond keep their sums.
     for (int k = 1; k <= enJeu; ++k) {
@@ -157,7 +172,7 @@ void ChargeStats(EtatFeuille& etat, const IniFile& ini, const std::array<QString
     for (int k = enJeu + 1; k <= NbSlots; ++k)
         c[size_t(k)].score = 0;
 
-    for (const Prise& p : prises) {
+    for (const PriseComptee& p : prises) {
         const qint64 m = p.marge;
         const qint64 am = absolu(m);
         for (int k = 1; k <= enJeu; ++k) {
@@ -200,7 +215,7 @@ QList<QStringList> TableStats(const EtatFeuille& etat, const QString& compteur) 
         rsGardesContre(), rsContratsGagn(),  rsContratsPerd(), rsTauxDAttaque(), rsTauxDeRussit(),
         rsChelems(),      rsPoignes(),       rsPetitAuBout(),  rsGainMoyen(),    rsEcartTypeSur(),
         rsPerteMoyenne(), rsEcartTypeSur2(), rsMoyenneGloba(), rsEcartTypeGlo()};
-    const int enJeu = std::min<int>(etat.Nombre + etat.Morts, NbSlots);
+    const int enJeu = joueursEnJeu(etat);
     const qint64 parties = lisEntier(compteur).value_or(0);
 
     QList<QStringList> table;

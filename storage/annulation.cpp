@@ -1,30 +1,23 @@
 #include "storage/annulation.h"
 
 #include "core/uresstrings.h"
+#include "storage/chargement.h"
 #include "storage/detailpartie.h"
 #include "storage/inifile.h"
 
-namespace {
-
-QString section(const QString& numero) {
-    return QStringLiteral("Partie_") + numero;
-}
-
-} // namespace
-
 Annulation annulationDe(const IniFile& feuille, const QString& numero) {
-    const IniFile::SectionLue s = feuille.section(section(numero));
+    const IniFile::SectionLue s = feuille.section(sectionPartie(numero));
     Annulation a;
-    a.visible = s.litBooleen(u"visible", true);
+    a.visible = partieVisible(s);
     const QChar blanc = u' ';
-    a.question = (a.visible ? rsSupprimer() : rsRecuperer()) + blanc + rsContratDemande() +
-                 blanc + rsPar() + blanc + s.litTexte(u"preneur", QString()) +
-                 QStringLiteral(" : ") + motDuContrat(s.litTexte(u"contrat", QString()));
+    a.question = (a.visible ? rsSupprimer() : rsRecuperer()) + blanc + rsContratDemande() + blanc +
+                 rsPar() + blanc + s.litTexte(u"preneur", QString()) + QStringLiteral(" : ") +
+                 motDuContrat(s.litTexte(u"contrat", QString()));
     return a;
 }
 
 bool basculeVisibilite(IniFile& feuille, const QString& numero, QString* erreur) {
-    const bool visible = feuille.litBooleen(section(numero), QStringLiteral("visible"), true);
-    feuille.ecritBooleen(section(numero), QStringLiteral("visible"), !visible);
+    const bool visible = partieVisible(feuille.section(sectionPartie(numero)));
+    feuille.ecritBooleen(sectionPartie(numero), QStringLiteral("visible"), !visible);
     return feuille.enregistre(erreur);
 }

@@ -1,21 +1,37 @@
 #include "storage/chargement.h"
 
 #include "core/entiers.h"
-
 #include "core/etat.h"
+#include "core/noms.h"
 #include "storage/inifile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 
-namespace {
-
 QString cleNumerotee(const char* prefixe, qint64 n) {
     return QLatin1String(prefixe) + QString::number(n);
 }
 
-} // namespace
+QString sectionPartie(const QString& numero) {
+    return QStringLiteral("Partie_") + numero;
+}
+
+bool partieVisible(const IniFile::SectionLue& partie) {
+    return partie.litBooleen(u"visible", true);
+}
+
+TailleTable tailleStockee(qint32 nombre, qint32 morts) {
+    TailleTable t;
+    t.Nombre = quint8(std::clamp<qint32>(nombre, 3, NbSlots));
+    t.Morts = quint8(std::clamp<qint32>(morts, 0, NbSlots - t.Nombre));
+    return t;
+}
+
+TailleTable tailleStockee(const IniFile& ini) {
+    const IniFile::SectionLue g = ini.section(u"general");
+    return tailleStockee(g.litEntier(u"nombre", 3), g.litEntier(u"morts", 0));
+}
 
 QList<qint32> numerosParties(const IniFile& ini, qint64 parties) {
     QList<qint32> numeros;
@@ -81,7 +97,7 @@ FeuilleChargee chargeFeuille(const IniFile& ini) {
     const qint32 parties = ini.litEntier(general, QStringLiteral("parties"), 0);
     f.general = true;
     for (int k = 1; k <= NbSlots; ++k)
-        f.noms[size_t(k)] = coupeNom(ini.litTexte(general, cleNumerotee("Joueur_", k), QString()));
+        f.noms[size_t(k)] = faitNom(ini.litTexte(general, cleNumerotee("Joueur_", k), QString()));
     f.morts = ini.litEntier(general, QStringLiteral("morts"), 0);
     f.nombre = ini.litEntier(general, QStringLiteral("nombre"), 3);
     f.parties = std::max<qint32>(parties, 0);
@@ -99,7 +115,7 @@ FeuilleChargee chargeFeuille(const IniFile& ini) {
         section = ini.section(cleNumerotee("Partie_", n), section);
         LigneChargee ligne;
         ligne.numero = n;
-        ligne.visible = section.litBooleen(u"visible", true);
+        ligne.visible = partieVisible(section);
         if (ligne.visible) {
             ligne.totaux.reserve(colonnes);
             for (int m = 1; m <= colonnes; ++m)
@@ -108,10 +124,11 @@ FeuilleChargee chargeFeuille(const IniFile& ini) {
         }
         f.lignes << std::move(ligne);
     }
-    // The boxes hold the totals of the last visible game.
+    // The boxes hold the totals of the last visible game, signed as after a
+    // recording, so a total looks the same either way.
     if (derniereVisible >= 0)
         for (int m = 1; m <= colonnes; ++m)
-            f.boitesTotaux[size_t(m)] = QString::number(f.lignes[derniereVisible].totaux[m - 1]);
+            f.boitesTotaux[size_t(m)] = avecSigne(f.lignes[derniereVisible].totaux[m - 1]);
     return f;
 }
 
@@ -121,8 +138,9 @@ EtatFeuille etatApresChargement(const FeuilleChargee& f, const QString& chemin) 
         etat.Joueur[size_t(k)].Noms = f.noms[size_t(k)];
         etat.Joueur[size_t(k)].Total = lisEntier(f.boitesTotaux[size_t(k)]).value_or(0);
     }
-    etat.Nombre = quint8(std::clamp<qint32>(f.nombre, 3, NbSlots));
-    etat.Morts = quint8(std::clamp<qint32>(f.morts, 0, NbSlots - etat.Nombre));
+    const TailleTable taille = tailleStockee(f.nombre, f.morts);
+    etat.Nombre = taille.Nombre;
+    etat.Morts = taille.Morts;
     etat.NewSave = chemin;
     return etat;
 }

@@ -5,12 +5,18 @@
 // fills its boxes and list from this; quorvel-cli stats loads sheets the same way.
 
 #include "core/etat.h"
+#include "storage/inifile.h"
 
 #include <QList>
 #include <QString>
 #include <array>
 
-class IniFile;
+// A numbered key or section name: "Joueur_3", "Total_7", "Partie_12".
+QString cleNumerotee(const char* prefixe, qint64 n);
+// A game's section, for its number as the game list shows it.
+QString sectionPartie(const QString& numero);
+// Whether a game counts: its "visible", true when absent.
+bool partieVisible(const IniFile::SectionLue& partie);
 
 struct LigneChargee {
     qint32 numero = 0; // the game's number (the row's, but for an absurd "parties")
@@ -39,7 +45,8 @@ struct FeuilleChargee {
     qint32 parties = 0;         // as stored, so the next game gets the next number
     QList<LigneChargee> lignes; // the games of numerosParties(parties)
     // The total boxes after loading: the totals of the last visible game for
-    // the slots it covers, "0" elsewhere (as the boxes start).
+    // the slots it covers, signed as a recording shows them ("+50", "-25",
+    // "0"), "0" elsewhere (as the boxes start).
     std::array<QString, 8> boitesTotaux{};
 };
 
@@ -47,7 +54,13 @@ FeuilleChargee chargeFeuille(const QString& chemin);
 // The same from a sheet already opened (one parse serves several readers).
 FeuilleChargee chargeFeuille(const IniFile& ini);
 
-// The state after start-up: names, Morts, Nombre, the totals of the last
-// visible game and the sheet's path. Morts and Nombre are the stored values,
-// kept within the seven slots (Nombre 3 to 7, Nombre + Morts at most 7).
+// The table size a sheet's "general" gives: the stored Nombre and Morts kept
+// within the seven slots (Nombre 3 to 7, then Morts 0 to 7 - Nombre). Loading
+// and the statistics both take it from here.
+TailleTable tailleStockee(qint32 nombre, qint32 morts);
+// The same read from the sheet ("nombre" 3 and "morts" 0 when absent).
+TailleTable tailleStockee(const IniFile& ini);
+
+// The state after start-up: names, Morts, Nombre (tailleStockee), the totals
+// of the last visible game and the sheet's path.
 EtatFeuille etatApresChargement(const FeuilleChargee& f, const QString& chemin);

@@ -2,11 +2,17 @@
 
 #include "storage/inifile.h"
 #include "storage/pointeur.h"
+#include "storage/verrou.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,51 +65,116 @@ qint32 partiesDe(const QString& chemin) {
     return feuille.litEntier(QStringLiteral("general"), QStringLiteral("parties"), 0);
 }
 
-Sauvegarde sauveFeuilleNeuve(const QString& travail, const QString& nom, const QString& pointeur) {
-    Sauvegarde resultat;
+Sauvegarde sauveFeuilleNeuve(const QString& travail, const QString& nom, const QString& pointeur,
+                             const Ecrivain& ecrivain) {
+    Sauvegarde r;
+    const QString travailNatif = natif(QFileInfo(travail).absoluteFilePath());
+    const auto echec = [&](const QString& message) {
+        r.erreur = message;
+        return r;
+    };
     const QFileInfo infoNom(nom);
-    if (infoNom.exists() && infoNom.canonicalFilePath() == QFileInfo(travail).canonicalFilePath()) {
-        resultat.erreur = QCoreApplication::translate("cyclefeuille",
-                                                      "« %1 » est le fichier de travail lui-même.")
-                              .arg(natif(nom));
-        return resultat;
-    }
-    const QString sauvegarde = nom + QStringLiteral(".bak");
-    bool sauvegardeFaite = false;
-    if (infoNom.exists()) {
-        if (QFileInfo::exists(sauvegarde)) {
-            QFile ancienne(sauvegarde);
-            if (!ancienne.remove()) {
-                resultat.erreur =
-                    QCoreApplication::translate(
-                        "cyclefeuille", "Impossible de supprimer l'ancienne copie « %1 » : %2.")
-                        .arg(natif(sauvegarde), ancienne.errorString());
-                return resultat;
-            }
+    const QString nomFichier = infoNom.fileName();
+    QString raison;
+    const auto cible = cibleDesLiens(nom, &raison);
+    const bool memeQueTravail =
+        cible && QFileInfo::exists(*cible) &&
+        QFileInfo(*cible).canonicalFilePath() == QFileInfo(travail).canonicalFilePath();
+    if (nomFichier == QFileInfo(pointeur).fileName() || nomFichier == fichierPointeur() ||
+        nomFichier == QFileInfo(travail).fileName() || memeQueTravail || estFichierVerrou(nom) ||
+        (cible && estFichierVerrou(*cible)))
+        return echec(QCoreApplication::translate(
+                         "cyclefeuille",
+                         "« %1 » est un fichier de Quorvel lui-même (le fichier de travail, "
+                         "« Quorvel.ini » ou un verrou) : choisissez un autre nom. Vos parties "
+                         "sont toujours dans « %2 ».")
+                         .arg(natif(nom), travailNatif));
+    if (!cible)
+        return echec(QCoreApplication::translate(
+                         "cyclefeuille", "Impossible d'enregistrer la feuille sous « %1 » : %2. "
+                                         "Vos parties sont toujours dans « %3 ».")
+                         .arg(natif(nom), raison, travailNatif));
+    // One writer per sheet: a sheet another window records into is not replaced.
+    Verrou verrou;
+    QString erreurVerrou;
+    if (!verrou.prend(*cible, 0, &erreurVerrou) && verrou.tenuAilleurs())
+        return echec(
+            erreurVerrou + u' ' +
+            QCoreApplication::translate("cyclefeuille", "Vos parties sont toujours dans « %1 ».")
+                .arg(travailNatif));
+    const FichierLu feuille = litFichierOrdinaire(travail);
+    if (!feuille.existe || !feuille.erreur.isEmpty())
+        return echec(feuille.erreur.isEmpty()
+                         ? QCoreApplication::translate("cyclefeuille",
+                                                       "Le fichier de travail « %1 » n'existe pas.")
+                               .arg(travailNatif)
+                         : feuille.erreur);
+    struct stat info {};
+    const bool existe = ::stat(QFile::encodeName(*cible).constData(), &info) == 0;
+    if (existe && !S_ISREG(info.st_mode))
+        return echec(QCoreApplication::translate(
+                         "cyclefeuille", "« %1 » n'est pas un fichier ordinaire : la feuille ne "
+                                         "peut pas le remplacer. Vos parties sont toujours "
+                                         "dans « %2 ».")
+                         .arg(natif(nom), travailNatif));
+    // The old content is kept aside (a second name for the same data, or a
+    // copy where the file system has no such names) until the new sheet is in
+    // place; only then does it become the backup.
+    const QString sauvegarde = *cible + QStringLiteral(".bak");
+    QString copie;
+    if (existe) {
+        for (int n = 1; copie.isEmpty() && n < 1000; ++n) {
+            const QString essai = *cible + QStringLiteral(".bak-%1").arg(n);
+            struct stat libre {};
+            if (::lstat(QFile::encodeName(essai).constData(), &libre) != 0)
+                copie = essai;
         }
-        QFile existant(nom);
-        if (!existant.rename(sauvegarde)) {
-            resultat.erreur = QCoreApplication::translate(
-                                  "cyclefeuille", "Impossible de renommer « %1 » en « %2 » : %3.")
-                                  .arg(natif(nom), natif(sauvegarde), existant.errorString());
-            return resultat;
+        bool gardee = !copie.isEmpty() && ::link(QFile::encodeName(*cible).constData(),
+                                                 QFile::encodeName(copie).constData()) == 0;
+        if (!gardee && !copie.isEmpty()) {
+            const FichierLu ancien = litFichierOrdinaire(*cible);
+            raison = ancien.erreur;
+            gardee = ancien.erreur.isEmpty() && ecritAvec(ecrivain, copie, ancien.octets, &raison);
         }
-        sauvegardeFaite = true;
+        if (!gardee) {
+            if (!copie.isEmpty())
+                QFile::remove(copie);
+            return echec(QCoreApplication::translate(
+                             "cyclefeuille",
+                             "Impossible de garder une copie de « %1 » avant de le remplacer : "
+                             "%2. Rien n'a été modifié : « %1 » est intact et vos parties sont "
+                             "toujours dans « %3 ».")
+                             .arg(natif(*cible), raison, travailNatif));
+        }
     }
-    QFile fichierTravail(travail);
-    if (!fichierTravail.rename(nom)) {
-        resultat.erreur = QCoreApplication::translate(
-                              "cyclefeuille", "Impossible de renommer « %1 » en « %2 » : %3.")
-                              .arg(natif(QFileInfo(travail).absoluteFilePath()), natif(nom),
-                                   fichierTravail.errorString());
-        // The file that was there comes back under its own name.
-        if (sauvegardeFaite)
-            QFile::rename(sauvegarde, nom);
-        return resultat;
+    if (!ecritAvec(ecrivain, *cible, feuille.octets, &raison)) {
+        if (!copie.isEmpty())
+            QFile::remove(copie);
+        return echec(QCoreApplication::translate(
+                         "cyclefeuille",
+                         "Impossible d'enregistrer la feuille dans « %1 » : %2. « %1 » n'a pas "
+                         "été modifié ; vos parties sont toujours dans le fichier de travail "
+                         "« %3 ».")
+                         .arg(natif(*cible), raison, travailNatif));
     }
-    resultat.ok = true;
+    r.ok = true;
+    QStringList avertissements;
+    if (!copie.isEmpty() && ::rename(QFile::encodeName(copie).constData(),
+                                     QFile::encodeName(sauvegarde).constData()) != 0)
+        avertissements << QCoreApplication::translate(
+                              "cyclefeuille",
+                              "La feuille est enregistrée dans « %1 », mais son ancien contenu n'a "
+                              "pas pu devenir « %2 » (%3) : il est dans « %4 ».")
+                              .arg(natif(*cible), natif(sauvegarde),
+                                   QString::fromLocal8Bit(std::strerror(errno)), natif(copie));
+    if (QFile fichierTravail(travail); !fichierTravail.remove())
+        avertissements << QCoreApplication::translate(
+                              "cyclefeuille", "Le fichier de travail « %1 » n'a pas pu être "
+                                              "supprimé (%2) ; la feuille est dans « %3 ».")
+                              .arg(travailNatif, fichierTravail.errorString(), natif(*cible));
     QString erreurPointeur;
     if (!ecritPointeur(QFileInfo(nom).absoluteFilePath(), &erreurPointeur, pointeur))
-        resultat.avertissement = erreurPointeur;
-    return resultat;
+        avertissements << erreurPointeur;
+    r.avertissement = avertissements.join(u' ');
+    return r;
 }

@@ -3,6 +3,8 @@
 // The file side of a sheet's lifecycle: putting a leftover working file aside,
 // and saving a new sheet under its chosen name with a backup and the pointer.
 
+#include "storage/ecritureatomique.h"
+
 #include <QString>
 
 // What became of a leftover working file.
@@ -30,7 +32,14 @@ struct Sauvegarde {
     QString avertissement; // the sheet is saved, but the pointer file is not
 };
 
-// Moves the working file to `nom`: an existing `nom` becomes `nom`.bak (an old
-// backup is removed first), then the pointer file names `nom`. When a step
-// fails, what was moved is put back and the working file stays where it was.
-Sauvegarde sauveFeuilleNeuve(const QString& travail, const QString& nom, const QString& pointeur);
+// Puts the working file's sheet under `nom` without ever damaging a file: the
+// sheet is written beside the target and renamed over it in one step (through
+// a symbolic link, whose target is replaced), so a full disk or another file
+// system leaves the target as it was. The target's old content becomes its
+// ".bak" (beside the target) only once the new sheet is in place; then the
+// working file is removed and the pointer file names `nom`. The program's own
+// files (the pointer file, a working file, a lock file) are refused as names,
+// and so is a sheet another window holds. On failure nothing on disk has
+// changed, the working file included, and the message says where each file is.
+Sauvegarde sauveFeuilleNeuve(const QString& travail, const QString& nom, const QString& pointeur,
+                             const Ecrivain& ecrivain = {});

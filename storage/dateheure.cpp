@@ -69,16 +69,17 @@ QString texteDateHeure(const QDateTime& quand) {
 QDateTime lisDateHeure(const QString& texte, const QDateTime& defaut) {
     const QString t = texte.trimmed();
     // Fixed-width forms only: 10 characters for the date, 19 with the time.
-    if (t.size() == 10) {
-        const QDate d = QDate::fromString(t, formatDate());
-        if (d.isValid())
-            return QDateTime(d, QTime(0, 0));
-    } else if (t.size() == 19) {
-        const QDateTime dt = QDateTime::fromString(t, formatDateHeure());
-        if (dt.isValid())
-            return dt;
-    }
-    return defaut;
+    // A stored time is what the clock showed: it is read as such, in UTC, so
+    // that no time zone can move it or find it in a daylight-saving gap.
+    if (t.size() != 10 && t.size() != 19)
+        return defaut;
+    const QDate d = QDate::fromString(t.left(10), formatDate());
+    QTime h(0, 0);
+    if (t.size() == 19)
+        h = t[10] == u' ' ? QTime::fromString(t.mid(11), QStringLiteral("HH:mm:ss")) : QTime();
+    if (!d.isValid() || !h.isValid())
+        return defaut;
+    return QDateTime(d, h, Qt::UTC);
 }
 
 QString texteDateHeureStocke(const QString& valeur) {
@@ -99,5 +100,5 @@ QString texteDateHeureStocke(const QString& valeur) {
 }
 
 QDateTime dateHeureOrigine() {
-    return QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
 }

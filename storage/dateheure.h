@@ -7,6 +7,9 @@
 #include <QString>
 
 QString texteDateHeure(const QDateTime& quand);
+// The one reader of stored date-times: the clock reading as written, as a UTC
+// date-time, whatever the machine's time zone (a time in a daylight-saving gap
+// reads as written too); `defaut` for a text of another form.
 QDateTime lisDateHeure(const QString& texte, const QDateTime& defaut);
 // The origin of the date-time scale, 30/12/1899 00:00:00: the readers' default.
 QDateTime dateHeureOrigine();

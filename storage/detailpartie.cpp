@@ -1,52 +1,83 @@
 #include "storage/detailpartie.h"
 
 #include "core/uresstrings.h"
+#include "storage/chargement.h"
 #include "storage/dateheure.h"
 #include "storage/inifile.h"
+#include "storage/motsstockes.h"
 
 QString motDuContrat(const QString& contrat) {
-    if (contrat == QLatin1String("prise"))
+    switch (contratDuMot(contrat).value_or(AucunContrat)) {
+    case Prise:
         return rsPrise();
-    if (contrat == QLatin1String("garde"))
+    case Garde:
         return rsGarde();
-    if (contrat == QLatin1String("garde sans le chien"))
+    case GardeSans:
         return rsGardeSans();
-    if (contrat == QLatin1String("garde contre le chien"))
+    case GardeContre:
         return rsGardeContre();
-    return contrat;
+    default:
+        return contrat;
+    }
+}
+
+std::optional<Poignee> poigneeLue(QStringView mot) {
+    // Sheets have been read by the first letter of the word: "dx" reads as a
+    // double, and goes on doing so.
+    if (mot.isEmpty())
+        return std::nullopt;
+    for (const Poignee p : {Poignee::Simple, Poignee::Double, Poignee::Triple})
+        if (motPoignee(p).front() == mot.front())
+            return p;
+    return std::nullopt;
+}
+
+qint32 bonusChelem(QStringView chelem) {
+    const Chelem c = chelemDuMot(chelem).value_or(Chelem{});
+    if (c.annonce && c.realise)
+        return 400;
+    if (c.realise)
+        return 200;
+    return c.annonce ? -200 : 0;
 }
 
 qint64 margePartie(qint32 defense, QStringView contrat, QStringView poignee,
-                   QStringView petitAuBout) {
-    const qint64 s = defense > 0 ? 1 : -1;
-    qint64 m = defense;
-    if (!poignee.isEmpty()) {
-        switch (poignee.front().unicode()) {
-        case u's':
-            m -= 20 * s;
-            break;
-        case u'd':
-            m -= 30 * s;
-            break;
-        case u't':
-            m -= 40 * s;
-            break;
-        default:
-            break;
-        }
+                   QStringView petitAuBout, QStringView chelem) {
+    // The score is (contract x base) +- poignée + slam and the defence gets
+    // its opposite: without the slam, the defence would have had defense + C.
+    qint64 m = qint64(defense) + bonusChelem(chelem);
+    const qint64 s = m > 0 ? 1 : -1;
+    switch (poigneeLue(poignee).value_or(Poignee::Aucune)) {
+    case Poignee::Simple:
+        m -= 20 * s;
+        break;
+    case Poignee::Double:
+        m -= 30 * s;
+        break;
+    case Poignee::Triple:
+        m -= 40 * s;
+        break;
+    case Poignee::Aucune:
+        break;
     }
-    if (contrat == QLatin1String("prise"))
+    switch (contratDuMot(contrat).value_or(AucunContrat)) {
+    case Prise:
         m = m - 25 * s;
-    else if (contrat == QLatin1String("garde"))
+        break;
+    case Garde:
         m = m / 2 - 25 * s;
-    else if (contrat == QLatin1String("garde sans le chien"))
+        break;
+    case GardeSans:
         m = m / 4 - 25 * s;
-    else if (contrat == QLatin1String("garde contre le chien"))
+        break;
+    case GardeContre:
         m = m / 6 - 25 * s;
-    if (petitAuBout == QLatin1String("defense"))
-        m -= 10;
-    else if (petitAuBout == QLatin1String("preneur"))
-        m += 10;
+        break;
+    default:
+        break;
+    }
+    if (const auto camp = campDuMot(petitAuBout))
+        m += *camp == Camp::Preneur ? 10 : -10;
     return m;
 }
 
@@ -62,46 +93,51 @@ QStringList DetailPartie(const IniFile& feuille, const QString& n) {
 }
 
 RapportPartie rapportPartie(const IniFile& feuille, const QString& n) {
-    const QString s = QStringLiteral("Partie_") + n;
-    const QString preneur = feuille.litTexte(s, QStringLiteral("preneur"), QString());
-    const qint32 defense = feuille.litEntier(s, QStringLiteral("defense"), 0);
-    const QString contrat = feuille.litTexte(s, QStringLiteral("contrat"), QString());
-    const QString poignee = feuille.litTexte(s, QStringLiteral("poignee"), QString());
-    const QString petit = feuille.litTexte(s, QStringLiteral("petitaubout"), QString());
+    const IniFile::SectionLue s = feuille.section(sectionPartie(n));
+    const QString preneur = s.litTexte(u"preneur", QString());
+    const qint32 defense = s.litEntier(u"defense", 0);
+    const QString contrat = s.litTexte(u"contrat", QString());
+    const QString poignee = s.litTexte(u"poignee", QString());
+    const QString petit = s.litTexte(u"petitaubout", QString());
+    const QString chelem = s.litTexte(u"chelem", QString());
     const QString blanc = QStringLiteral(" ");
 
     RapportPartie r;
-    r.annulee = !feuille.litBooleen(s, QStringLiteral("visible"), true);
+    r.annulee = !partieVisible(s);
     QStringList& lignes = r.lignes;
     lignes << rsDetailDuScore() + blanc + n + blanc +
-                  texteDateHeure(
-                      feuille.litDateHeure(s, QStringLiteral("datetime"), dateHeureOrigine()));
+                  texteDateHeure(feuille.litDateHeure(sectionPartie(n), QStringLiteral("datetime"),
+                                                      dateHeureOrigine()));
     lignes << rsContratDemande() + blanc + rsPar() + blanc + preneur + QStringLiteral(" : ") +
                   motDuContrat(contrat);
-    const qint64 m = margePartie(defense, contrat, poignee, petit);
+    const qint64 m = margePartie(defense, contrat, poignee, petit, chelem);
     lignes << (m > 0 ? rsPerduDe() + blanc + QString::number(m)
                      : rsGagneDe() + blanc + QString::number(-m));
 
     QString primes = rsPrimes();
     const qsizetype vide = primes.size();
+    // Any other word than "defense" has always read as the taker's side.
     if (!petit.isEmpty())
         primes += blanc + rsPetitAuBout() + u'(' +
-                  (petit == QLatin1String("defense") ? rsDefense() : rsPreneur()) + u')';
-    if (!poignee.isEmpty()) {
-        switch (poignee.front().unicode()) {
-        case u's':
-            primes += blanc + rsPoigneeSimple();
-            break;
-        case u'd':
-            primes += blanc + rsPoigneeDouble();
-            break;
-        case u't':
-            primes += blanc + rsPoigneeTriple();
-            break;
-        default:
-            break;
-        }
+                  (campDuMot(petit) == Camp::Defense ? rsDefense() : rsPreneur()) + u')';
+    switch (poigneeLue(poignee).value_or(Poignee::Aucune)) {
+    case Poignee::Simple:
+        primes += blanc + rsPoigneeSimple();
+        break;
+    case Poignee::Double:
+        primes += blanc + rsPoigneeDouble();
+        break;
+    case Poignee::Triple:
+        primes += blanc + rsPoigneeTriple();
+        break;
+    case Poignee::Aucune:
+        break;
     }
+    // The slam is a bonus: named here, out of the margin above.
+    if (const auto c = chelemDuMot(chelem); c && (c->annonce || c->realise))
+        primes += blanc + (c->annonce && c->realise ? rsChelemAnnonceRealise()
+                           : c->realise             ? rsChelemRealise()
+                                                    : rsChelemAnnonce());
     if (primes.size() > vide)
         lignes << primes;
     return r;

@@ -2,8 +2,11 @@
 
 // The report of one stored game, as lines of text.
 
+#include "core/calculescore.h"
+
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class IniFile;
 
@@ -25,8 +28,18 @@ QStringList DetailPartie(const IniFile& feuille, const QString& n);
 // as it stands.
 QString motDuContrat(const QString& contrat);
 
+// The poignée a stored word names, read by its first letter as sheets always
+// have been ("s", "d", "t"); nothing for an empty or other word.
+std::optional<Poignee> poigneeLue(QStringView mot);
+
+// The slam's points in a game's score (the defence pays them), as the score
+// adds them after the contract's multiplier: +400 announced and made, +200
+// made, -200 announced and missed; 0 for no slam or an unknown word.
+qint32 bonusChelem(QStringView chelem);
+
 // The margin of a stored game, from the defence figure: the points the taker
-// missed the contract by (> 0) or made it with to spare (<= 0, as -M). 64 bits,
-// so no stored figure can overflow it.
+// missed the contract by (> 0) or made it with to spare (<= 0, as -M). The
+// slam is a bonus, not a margin: its points are taken out first. 64 bits, so
+// no stored figure can overflow it.
 qint64 margePartie(qint32 defense, QStringView contrat, QStringView poignee,
-                   QStringView petitAuBout);
+                   QStringView petitAuBout, QStringView chelem);

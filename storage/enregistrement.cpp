@@ -4,10 +4,13 @@
 
 #include "core/entiers.h"
 #include "core/reglescore.h"
+#include "core/roles.h"
 #include "core/uresstrings.h"
 #include "storage/inifile.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -20,11 +23,73 @@ bool slotValide(quint8 slot, bool obligatoire) {
     return slot <= NbSlots && (!obligatoire || slot >= 1);
 }
 
-ResultatEnregistrement echec(const QString& message) {
-    return ResultatEnregistrement{false, message};
+ResultatEnregistrement echec(const QString& message, bool refusee = true) {
+    ResultatEnregistrement r;
+    r.erreur = message;
+    r.refusee = refusee;
+    return r;
+}
+
+QString general() {
+    return QStringLiteral("general");
+}
+
+bool dans32Bits(qint64 v) {
+    return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
+}
+
+QString horsLimites() {
+    return QCoreApplication::translate(
+        "Enregistrement", "La partie n'a pas été enregistrée : un total ou le score de l'attaque "
+                          "sortirait des limites de la feuille (de -2147483648 à 2147483647).");
+}
+
+// Why a game cannot be recorded at all, before anything changes.
+std::optional<QString> refus(const PartieAEnregistrer& partie) {
+    const std::optional<qint32> numero = lisEntier(partie.numero);
+    if (!numero || *numero < 1)
+        return QCoreApplication::translate("Enregistrement",
+                                           "Le numéro de partie « %1 » n'est pas un nombre entier "
+                                           "positif : la partie n'a pas été enregistrée.")
+            .arg(partie.numero);
+    const TUnScore& r = partie.roles;
+    if (!slotValide(r.Preneur, true) || !slotValide(r.Appele, false) ||
+        !slotValide(r.Mort1, false) || !slotValide(r.Mort2, false))
+        return roleNonDesigne(Role::Preneur);
+    if (partie.saisie.contrat == AucunContrat)
+        return rsVousNAvezPas();
+    return std::nullopt;
+}
+
+// Whether the roster stored in "general" is not the one of this game: a player
+// joined or left, a name was corrected, the dead-player setting changed.
+bool rosterChange(const IniFile& ini, const EtatFeuille& etat) {
+    if (!ini.sectionExiste(general()))
+        return true;
+    for (int k = 1; k <= NbSlots; ++k)
+        if (ini.litTexte(general(), cle("Joueur_", k), QString()) != etat.Joueur[size_t(k)].Noms)
+            return true;
+    return ini.litEntier(general(), QStringLiteral("morts"), -1) != etat.Morts ||
+           ini.litEntier(general(), QStringLiteral("nombre"), -1) != etat.Nombre;
 }
 
 } // namespace
+
+qint32 dernierePartie(const IniFile& ini) {
+    qint32 derniere = std::max(0, ini.litEntier(general(), QStringLiteral("parties"), 0));
+    const QLatin1String prefixe("Partie_");
+    for (const QString& nom : ini.nomsSections()) {
+        if (!nom.startsWith(prefixe, Qt::CaseInsensitive))
+            continue;
+        if (const auto n = lisEntierStocke(QStringView(nom).mid(prefixe.size())))
+            derniere = std::max(derniere, *n);
+    }
+    return derniere;
+}
+
+bool partieTenue(const IniFile& ini, qint32 numero) {
+    return ini.sectionExiste(cle("Partie_", numero));
+}
 
 QString commentaireStocke(const QString& commentaire) {
     QString r;
@@ -48,27 +113,6 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
     return enregistrePartie(etat, partie, IniFile::Ecrivain());
 }
 
-namespace {
-
-// Why a game cannot be recorded at all, before anything changes.
-std::optional<QString> refus(const PartieAEnregistrer& partie) {
-    const std::optional<qint32> numero = lisEntier(partie.numero);
-    if (!numero || *numero < 1)
-        return QCoreApplication::translate("Enregistrement",
-                                           "Le numéro de partie « %1 » n'est pas un nombre entier "
-                                           "positif : la partie n'a pas été enregistrée.")
-            .arg(partie.numero);
-    const TUnScore& r = partie.roles;
-    if (!slotValide(r.Preneur, true) || !slotValide(r.Appele, false) ||
-        !slotValide(r.Mort1, false) || !slotValide(r.Mort2, false))
-        return rsVousNAvezPas3();
-    if (partie.saisie.contrat == AucunContrat)
-        return rsVousNAvezPas();
-    return std::nullopt;
-}
-
-} // namespace
-
 ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
                                         const IniFile::Ecrivain& ecrivain) {
     if (const auto r = refus(partie))
@@ -82,24 +126,57 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
 }
 
 ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
+                                        const Empreinte& vue, const IniFile::Ecrivain& ecrivain) {
+    if (const auto r = refus(partie))
+        return echec(*r);
+    if (etat.NewSave.isEmpty())
+        etat.NewSave = fichierTravail();
+    IniFile ini(etat.NewSave);
+    // Compared once the file is read: unchanged now means that what was read
+    // is the sheet the caller saw.
+    const Changement c = changement(vue, empreinteDe(etat.NewSave));
+    if (c != Changement::Aucun) {
+        ResultatEnregistrement r = echec(texteChangement(c, etat.NewSave), false);
+        r.changement = c;
+        return r;
+    }
+    if (ecrivain)
+        ini.remplaceEcrivain(ecrivain);
+    return enregistrePartie(etat, partie, ini);
+}
+
+ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
                                         IniFile& ini) {
     if (const auto refuse = refus(partie))
         return echec(*refuse);
     if (!ini.erreur().isEmpty())
-        return echec(ini.erreur());
+        return echec(ini.erreur(), false);
     const qint32 numero = *lisEntier(partie.numero);
+    if (!partie.remplace && partieTenue(ini, numero))
+        return echec(QCoreApplication::translate("Enregistrement",
+                                                 "La feuille « %1 » contient déjà une partie "
+                                                 "n°%2 : elle n'a pas été remplacée.")
+                         .arg(QDir::toNativeSeparators(ini.chemin()))
+                         .arg(numero));
     const TUnScore& r = partie.roles;
+    // Each defender scores the defence figure: the score unit is its opposite.
+    const qint64 leScore = -qint64(partie.defense);
+    const qint64 attaque = partAttaque(etat, r, leScore);
+    if (!dans32Bits(attaque))
+        return echec(horsLimites());
     const EtatFeuille avant = etat;
-    RegleScore(etat, r, partie.leScore);
+    if (!RegleScore(etat, r, leScore))
+        return echec(horsLimites());
 
-    const QString general = QStringLiteral("general");
-    if (!ini.sectionExiste(general)) {
+    if (rosterChange(ini, etat)) {
         for (int k = 1; k <= NbSlots; ++k)
-            ini.ecritTexte(general, cle("Joueur_", k), etat.Joueur[size_t(k)].Noms);
-        ini.ecritEntier(general, QStringLiteral("morts"), etat.Morts);
-        ini.ecritEntier(general, QStringLiteral("nombre"), etat.Nombre);
+            ini.ecritTexte(general(), cle("Joueur_", k), etat.Joueur[size_t(k)].Noms);
+        ini.ecritEntier(general(), QStringLiteral("morts"), etat.Morts);
+        ini.ecritEntier(general(), QStringLiteral("nombre"), etat.Nombre);
     }
-    ini.ecritEntier(general, QStringLiteral("parties"), numero);
+    // A game recorded again under an earlier number leaves the later ones counted.
+    const qint32 parties = std::max(numero, dernierePartie(ini));
+    ini.ecritEntier(general(), QStringLiteral("parties"), parties);
 
     const QString s = cle("Partie_", numero);
     const SaisieScore& e = partie.saisie;
@@ -111,7 +188,7 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
         ini.ecritTexte(s, QStringLiteral("mort1"), etat.Joueur[r.Mort1].Noms);
     if (r.Mort2 > 0)
         ini.ecritTexte(s, QStringLiteral("mort2"), etat.Joueur[r.Mort2].Noms);
-    ini.ecritEntier(s, QStringLiteral("attaque"), partie.attaque);
+    ini.ecritEntier(s, QStringLiteral("attaque"), static_cast<qint32>(attaque));
     ini.ecritEntier(s, QStringLiteral("defense"), partie.defense);
     ini.ecritTexte(s, QStringLiteral("contrat"), motContrat(e.contrat));
     const int bouts = e.boutsPar == Camp::Defense ? 3 - e.bouts : e.bouts;
@@ -131,21 +208,11 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
     if (!ini.enregistre(&erreur)) {
         for (int k = 1; k <= NbSlots; ++k)
             etat.Joueur[size_t(k)].Total = avant.Joueur[size_t(k)].Total;
-        return echec(erreur);
+        return echec(erreur, false);
     }
-    return ResultatEnregistrement{true, {}};
-}
-
-bool mortAvecRole(const TUnScore& roles, int morts) {
-    const auto aUnRole = [&](quint8 mort) {
-        return mort != 0 && (mort == roles.Preneur || mort == roles.Appele);
-    };
-    return (morts > 0 && aUnRole(roles.Mort1)) || (morts == 2 && aUnRole(roles.Mort2));
-}
-
-int slotDuNom(const EtatFeuille& etat, const QString& nom) {
-    for (int k = NbSlots; k >= 1; --k)
-        if (etat.Joueur[size_t(k)].Noms == nom)
-            return k;
-    return 0;
+    ResultatEnregistrement fait;
+    fait.ok = true;
+    fait.parties = parties;
+    fait.empreinte = empreinteDe(ini.chemin());
+    return fait;
 }

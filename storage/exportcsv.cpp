@@ -2,6 +2,7 @@
 
 #include "storage/chargement.h"
 #include "storage/dateheure.h"
+#include "storage/ecritureatomique.h"
 #include "storage/inifile.h"
 
 #include <QCoreApplication>
@@ -11,16 +12,21 @@
 
 namespace {
 
+// A text that a spreadsheet would take for a formula ("=", "+", "-", "@",
+// TAB, CR first) gets a leading apostrophe, which keeps it a text.
+bool pourraitEtreFormule(QStringView v) {
+    if (v.isEmpty())
+        return false;
+    const char16_t c = v.front().unicode();
+    return c == u'=' || c == u'+' || c == u'-' || c == u'@' || c == u'\t' || c == u'\r';
+}
+
 // A quoted field; a double quote inside is doubled so every spreadsheet keeps
 // the columns in place.
 QString entreGuillemets(const QString& valeur) {
     QString v = valeur;
     v.replace(u'"', QLatin1String("\"\""));
-    return u'"' + v + u'"';
-}
-
-QString cle(const char* prefixe, qint64 n) {
-    return QLatin1String(prefixe) + QString::number(n);
+    return u'"' + QString(pourraitEtreFormule(valeur) ? QStringLiteral("'") : QString()) + v + u'"';
 }
 
 QByteArray texteDe(const IniFile& ini) {
@@ -31,7 +37,7 @@ QByteArray texteDe(const IniFile& ini) {
                               "nombre de bouts", "petit au bout", "poignée", "chelem"})
         entete << entreGuillemets(QString::fromUtf8(titre));
     for (int k = 1; k <= 7; ++k)
-        entete << entreGuillemets(ini.litTexte(general, cle("Joueur_", k), QString()));
+        entete << entreGuillemets(ini.litTexte(general, cleNumerotee("Joueur_", k), QString()));
     entete << entreGuillemets(QString());
     QString texte = entete.join(u',') + fin;
 
@@ -39,10 +45,12 @@ QByteArray texteDe(const IniFile& ini) {
         numerosParties(ini, ini.litEntier(general, QStringLiteral("parties"), 0));
     std::array<QString, 8> clesTotaux;
     for (int k = 1; k <= 7; ++k)
-        clesTotaux[size_t(k)] = cle("Total_", k);
+        clesTotaux[size_t(k)] = cleNumerotee("Total_", k);
     // Each line is appended in place: no list of fields per game.
     const auto guillemets = [&texte](QStringView v) {
         texte.append(u'"');
+        if (pourraitEtreFormule(v))
+            texte.append(u'\'');
         if (v.contains(u'"'))
             texte.append(v.toString().replace(u'"', QLatin1String("\"\"")));
         else
@@ -63,9 +71,9 @@ QByteArray texteDe(const IniFile& ini) {
     };
     IniFile::SectionLue s;
     for (const qint32 n : parties) {
-        s = ini.section(cle("Partie_", n), s);
+        s = ini.section(cleNumerotee("Partie_", n), s);
         // A game number whose section is missing still gives a line of defaults.
-        if (!s.litBooleen(u"visible", true))
+        if (!partieVisible(s))
             continue;
         const auto mot = [&](QStringView nom) {
             texte.append(u',');
@@ -106,14 +114,17 @@ QByteArray texteExport(const IniFile& feuille) {
 }
 
 bool ExportDonnees(const QString& cheminFeuille, const QString& sortie, QString* erreur) {
-    const IniFile lecture(cheminFeuille);
+    return ExportDonnees(IniFile(cheminFeuille), sortie, erreur);
+}
+
+bool ExportDonnees(const IniFile& lecture, const QString& sortie, QString* erreur) {
     if (!lecture.erreur().isEmpty()) {
         if (erreur)
             *erreur = lecture.erreur();
         return false;
     }
     QString raison;
-    if (IniFile::ecritAtomique(sortie, texteDe(lecture), &raison))
+    if (ecritAtomique(sortie, texteDe(lecture), &raison))
         return true;
     if (erreur)
         *erreur = QCoreApplication::translate(

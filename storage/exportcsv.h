@@ -14,3 +14,5 @@ QByteArray texteExport(const QString& cheminFeuille);
 QByteArray texteExport(const IniFile& feuille);
 // Writes the export to sortie atomically; false with a message naming the file.
 bool ExportDonnees(const QString& cheminFeuille, const QString& sortie, QString* erreur);
+// The same from a sheet already opened.
+bool ExportDonnees(const IniFile& feuille, const QString& sortie, QString* erreur);

@@ -3,34 +3,53 @@
 // The score sheet file: our own INI reader and writer, exact to the sheet's
 // on-disk forms (CR LF, sections and keys in first-written order, comments and
 // key-less lines kept, names compared without ASCII case, first occurrence
-// wins, quotes stripped on read). The file is parsed once when opened; lookups
-// do not rescan it. Writes change the content in memory; enregistre() puts the
-// whole file on disk atomically (temporary file in the same folder, flushed,
-// renamed over the sheet), so the file is always the old or the new sheet.
+// wins, quotes stripped on read). The file is parsed once when opened, into
+// the compact line store of storage/lignes; lookups do not rescan it. Writes
+// change the content in memory; enregistre() puts the whole file on disk
+// through the atomic writer (storage/ecritureatomique), so the file is always
+// the old or the new sheet.
+
+#include "storage/ecritureatomique.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+
+class LignesFeuille;
+
+// The largest file read as a sheet: a lifetime of play is a few megabytes.
+inline constexpr qint64 tailleFeuilleMax = 256LL * 1024 * 1024;
+
+// A file read whole for the sheet's readers (and the pointer file). Anything
+// that is not a regular file (a FIFO, a device, a folder, a link to one, a
+// loop of links) is refused before it is opened for reading, so nothing
+// hangs; a file above `tailleMax` is refused without being read.
+struct FichierLu {
+    bool existe = false; // something is there (a link to nothing is not)
+    QByteArray octets;
+    QString erreur; // why it is refused or unreadable: names the file
+};
+FichierLu litFichierOrdinaire(const QString& chemin, qint64 tailleMax = tailleFeuilleMax);
 
 class IniFile {
     struct Contenu;
 
 public:
-    // Puts bytes on disk at a path; false with the system's reason. The
-    // default one writes atomically; tests put one that fails in its place.
-    using Ecrivain =
-        std::function<bool(const QString& chemin, const QByteArray& octets, QString* raison)>;
+    // The writer's type, under the name callers have always used.
+    using Ecrivain = ::Ecrivain;
 
     // Reads the file when it exists; a missing file is an empty sheet that the
     // first enregistre() creates. A file that exists but cannot be read leaves
     // the content empty and sets erreur().
     explicit IniFile(const QString& chemin);
+    // A sheet parsed from bytes in memory exactly as from a file holding them
+    // (existait() is true); enregistre() would write them to `chemin`.
+    static IniFile depuisOctets(const QByteArray& octets, const QString& chemin = QString());
     ~IniFile();
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;
@@ -38,6 +57,9 @@ public:
     const QString& chemin() const;
     bool existait() const;  // the file existed when opened
     QString erreur() const; // why the file could not be read; empty when it was
+    // Why the sheet may be read but never written (its text does not decode:
+    // rewriting it would replace its characters); empty when it may be written.
+    QString refusEcriture() const;
 
     // A section looked up once for several reads (a game's keys). Reads of a
     // missing section give the defaults. Valid until the next write.
@@ -53,7 +75,7 @@ public:
 
     private:
         friend class IniFile;
-        const Contenu* d_ = nullptr;
+        const LignesFeuille* d_ = nullptr;
         qsizetype i_ = -1;
     };
     SectionLue section(QStringView nom) const;
@@ -76,7 +98,8 @@ public:
 
     // Writes the whole content to disk in one atomic replacement. On failure
     // the file on disk is unchanged and the message names the file and the
-    // system's reason.
+    // system's reason. A sheet that cannot be read, or whose text does not
+    // decode (refusEcriture()), is never written.
     bool enregistre(QString* erreur = nullptr);
 
     // The whole content as enregistre() writes it (encoding, BOM, CR LF).
@@ -89,10 +112,14 @@ public:
     QList<std::pair<QString, QString>> lignesSection(qsizetype i) const;
     // Replaces the writer used by enregistre() (an empty one restores the default).
     void remplaceEcrivain(Ecrivain ecrivain);
-    // The default writer: a temporary file in the same folder, flushed and
-    // renamed over the target.
-    static bool ecritAtomique(const QString& chemin, const QByteArray& octets, QString* raison);
+    // The default writer, kept here for the callers that name it so.
+    static bool ecritAtomique(const QString& chemin, const QByteArray& octets, QString* raison) {
+        return ::ecritAtomique(chemin, octets, raison);
+    }
 
 private:
+    IniFile(const QString& chemin, const QByteArray* octets);
+    void lit(QByteArray octets);
+
     std::unique_ptr<Contenu> d;
 };

@@ -1,6 +1,6 @@
 #include "storage/pointeur.h"
 
-#include "core/etat.h"
+#include "storage/ecritureatomique.h"
 #include "storage/inifile.h"
 
 #include <QCoreApplication>
@@ -11,23 +11,27 @@ QString fichierPointeur() {
     return QStringLiteral("Quorvel.ini");
 }
 
-std::optional<QString> litPointeur(const QString& chemin) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
+std::optional<QString> litPointeur(const QString& chemin, QString* erreur) {
+    // A path is a few kilobytes at most; anything longer is no pointer file.
+    FichierLu f = litFichierOrdinaire(chemin, 64 * 1024);
+    if (!f.erreur.isEmpty() && erreur)
+        *erreur = f.erreur;
+    if (!f.existe || !f.erreur.isEmpty())
         return std::nullopt;
-    // Only the first line counts, and only its first 255 bytes.
-    QByteArray ligne = f.readLine(4096);
-    while (ligne.endsWith('\n') || ligne.endsWith('\r'))
-        ligne.chop(1);
+    // Only the first line counts, all of it.
+    QByteArray ligne = f.octets;
+    if (const qsizetype fin = ligne.indexOf('\n'); fin >= 0)
+        ligne.truncate(fin);
     if (const qsizetype cr = ligne.indexOf('\r'); cr >= 0)
         ligne.truncate(cr);
-    return coupeNom(QString::fromUtf8(ligne));
+    return QString::fromUtf8(ligne);
 }
 
 bool ecritPointeur(const QString& cheminFeuille, QString* erreur, const QString& chemin) {
-    const QString ligne = coupeNom(cheminFeuille).remove(u'\r').remove(u'\n');
+    QString ligne = cheminFeuille;
+    ligne.remove(u'\r').remove(u'\n');
     QString raison;
-    if (IniFile::ecritAtomique(chemin, ligne.toUtf8() + "\r\n", &raison))
+    if (ecritAtomique(chemin, ligne.toUtf8() + "\r\n", &raison))
         return true;
     if (erreur)
         *erreur = QCoreApplication::translate("IniFile",

@@ -2,18 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>Empreinte</name>
+    <message>
+        <source>La feuille « %1 » a été modifiée par un autre programme.</source>
+        <translation>The sheet “%1” was changed by another program.</translation>
+    </message>
+    <message>
+        <source>La feuille « %1 » a été remplacée par un autre fichier.</source>
+        <translation>The sheet “%1” was replaced by another file.</translation>
+    </message>
+    <message>
+        <source>La feuille « %1 » a été supprimée ou déplacée par un autre programme.</source>
+        <translation>The sheet “%1” was removed or moved by another program.</translation>
+    </message>
+    <message>
+        <source>Un autre programme a créé le fichier « %1 ».</source>
+        <translation>Another program created the file “%1”.</translation>
+    </message>
+</context>
+<context>
     <name>Enregistrement</name>
     <message>
         <source>Le numéro de partie « %1 » n&apos;est pas un nombre entier positif : la partie n&apos;a pas été enregistrée.</source>
         <translation>The game number “%1” is not a positive whole number: the game has not been recorded.</translation>
     </message>
+    <message>
+        <source>La partie n&apos;a pas été enregistrée : un total ou le score de l&apos;attaque sortirait des limites de la feuille (de -2147483648 à 2147483647).</source>
+        <translation>The game was not recorded: a total or the attack&apos;s score would go beyond the sheet&apos;s limits (-2147483648 to 2147483647).</translation>
+    </message>
+    <message>
+        <source>La feuille « %1 » contient déjà une partie n°%2 : elle n&apos;a pas été remplacée.</source>
+        <translation>The sheet “%1” already holds game no. %2: it was not replaced.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
-    <message>
-        <source>Le fichier « %1 » annonce %2 parties, plus que les %3 qu&apos;une feuille peut tenir : corrigez la clé « parties » de la section « general ».</source>
-        <translation>The file “%1” announces %2 games, more than the %3 a sheet can hold: correct the key “parties” of the section “general”.</translation>
-    </message>
     <message>
         <source>Impossible d&apos;écrire l&apos;export « %1 » : %2. Vérifiez le dossier, les droits d&apos;écriture et la place libre sur le disque.</source>
         <translation>Cannot write the export “%1”: %2. Check the folder, the write permissions and the free disk space.</translation>
@@ -29,6 +52,22 @@
     <message>
         <source>Impossible d&apos;écrire le fichier « %1 » : %2. Le prochain démarrage ne proposera pas ce fichier.</source>
         <translation>Cannot write the file “%1”: %2. The next start will not offer this file.</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un fichier ordinaire (c&apos;est un dossier, un périphérique ou un tube) : Quorvel ne le lit pas.</source>
+        <translation>“%1” is not a regular file (it is a folder, a device or a pipe): Quorvel does not read it.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » est trop grand (plus de %2 Mo) pour être une feuille de marque : Quorvel ne le lit pas.</source>
+        <translation>The file “%1” is too large (over %2 MB) to be a score sheet: Quorvel does not read it.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » n&apos;est pas un texte UTF-8 : Quorvel peut le lire mais n&apos;y écrit pas, pour ne pas abîmer ses caractères. Enregistrez-le en UTF-8 avec un éditeur de texte, puis recommencez.</source>
+        <translation>The file “%1” is not UTF-8 text: Quorvel can read it but does not write to it, so as not to damage its characters. Save it as UTF-8 with a text editor, then try again.</translation>
     </message>
 </context>
 <context>
@@ -170,6 +209,14 @@
         <source>Aide</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>La feuille contient déjà une partie n°%1. La remplacer par celle-ci ?</source>
+        <translation>The sheet already holds game no. %1. Replace it with this one?</translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas été enregistrée. La saisie est gardée : rouvrez « Ajouter un score » une fois la feuille relue.</source>
+        <translation>The game was not recorded. What you entered is kept: open “Add a score” again once the sheet has been read again.</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -286,12 +333,6 @@
         <translation>A new sheet begins.</translation>
     </message>
     <message>
-        <source>Le fichier « %1 » n&apos;est pas une feuille de marque Quorvel : il n&apos;a pas de section « general ». Il n&apos;a pas été modifié.
-Une nouvelle feuille commence ; au prochain démarrage, choisissez un fichier .qvl enregistré par Quorvel.</source>
-        <translation>The file “%1” is not a Quorvel score sheet: it has no “general” section. It has not been changed.
-A new sheet begins; at the next start, choose a .qvl file saved by Quorvel.</translation>
-    </message>
-    <message>
         <source>Le fichier de travail « %1 » contenait les parties d&apos;une feuille qui n&apos;a pas été enregistrée. Elles sont conservées dans « %2 » : vous pourrez ouvrir ce fichier au prochain démarrage.</source>
         <translation>The working file “%1” held the games of a sheet that was never saved. They are kept in “%2”: you can open that file at the next start.</translation>
     </message>
@@ -363,6 +404,82 @@ Copy the “html” folder that comes with Quorvel into the working folder, or r
         <source>% de réussite : </source>
         <translation>% success: </translation>
     </message>
+    <message>
+        <source>Une autre fenêtre de Quorvel tient déjà une nouvelle feuille dans ce dossier (« %1 »). Une seule fenêtre à la fois peut tenir une nouvelle feuille dans un dossier.
+Ouvrir une feuille enregistrée ?</source>
+        <translation>Another Quorvel window is already keeping a new sheet in this folder (“%1”). Only one window at a time can keep a new sheet in a folder.
+Open a saved sheet?</translation>
+    </message>
+    <message>
+        <source>Choisissez une autre feuille, ou fermez d&apos;abord la fenêtre qui l&apos;a ouverte.</source>
+        <translation>Choose another sheet, or first close the window that has it open.</translation>
+    </message>
+    <message>
+        <source>Choisissez une autre feuille.</source>
+        <translation>Choose another sheet.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » n&apos;est pas une feuille de marque Quorvel : il n&apos;a pas de section « general ». Il n&apos;a pas été modifié.
+%2</source>
+        <translation>The file “%1” is not a Quorvel score sheet: it has no “general” section. It was not changed.
+%2</translation>
+    </message>
+    <message>
+        <source>Une nouvelle feuille commence ; au prochain démarrage, choisissez un fichier .qvl enregistré par Quorvel.</source>
+        <translation>A new sheet begins; at the next start, choose a .qvl file saved by Quorvel.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été écrit. Une autre fenêtre de Quorvel tient une nouvelle feuille dans ce dossier : ajoutez les scores dans cette fenêtre-là, ou ouvrez une feuille enregistrée.</source>
+        <translation>Nothing was written. Another Quorvel window is keeping a new sheet in this folder: add the scores in that window, or open a saved sheet.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été écrit. Ajoutez les scores dans la fenêtre qui a ouvert cette feuille.</source>
+        <translation>Nothing was written. Add the scores in the window that opened this sheet.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été écrit et la feuille n&apos;a pas été recréée. Remettez le fichier à sa place pour continuer, ou appuyez sur « remise a zero » pour commencer une nouvelle feuille.</source>
+        <translation>Nothing was written and the sheet was not created again. Put the file back in its place to go on, or press “reset” to start a new sheet.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été écrit. La fenêtre montre maintenant la feuille telle qu&apos;elle est sur le disque : vérifiez-la, puis recommencez.</source>
+        <translation>Nothing was written. The window now shows the sheet as it is on disk: check it, then try again.</translation>
+    </message>
+    <message>
+        <source>Le nom « %1 » est déjà celui du joueur %2 (« %3 »). Deux joueurs ne peuvent pas avoir le même nom, même écrit autrement en majuscules : ajoutez par exemple une initiale.</source>
+        <translation>The name “%1” is already that of player %2 (“%3”). Two players cannot have the same name, even written with other capitals: add an initial, for instance.</translation>
+    </message>
+    <message>
+        <source>Les statistiques de chaque joueur</source>
+        <translation>Each player&apos;s statistics</translation>
+    </message>
+    <message>
+        <source>Les statistiques s&apos;ouvrent à partir de trois parties.</source>
+        <translation>The statistics open from three games on.</translation>
+    </message>
+    <message>
+        <source>Le total de chaque joueur, partie après partie</source>
+        <translation>Each player&apos;s total, game after game</translation>
+    </message>
+    <message>
+        <source>Le graphique s&apos;ouvre à partir de trois parties.</source>
+        <translation>The graph opens from three games on.</translation>
+    </message>
+    <message>
+        <source>Quorvel</source>
+        <translation>Quorvel</translation>
+    </message>
+    <message>
+        <source>Les statistiques s&apos;ouvrent à partir de trois parties ; la liste n&apos;en compte que %1.</source>
+        <translation>The statistics open from three games on; the list holds only %1.</translation>
+    </message>
+    <message>
+        <source>Le graphique s&apos;ouvre à partir de trois parties ; la liste n&apos;en compte que %1.</source>
+        <translation>The graph opens from three games on; the list holds only %1.</translation>
+    </message>
+    <message>
+        <source>Les parties ont été exportées dans « %1 ».</source>
+        <translation>The games were exported to “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>TPostIt</name>
@@ -387,6 +504,21 @@ Copy the “html” folder that comes with Quorvel into the working folder, or r
     </message>
 </context>
 <context>
+    <name>Verrou</name>
+    <message>
+        <source>La feuille « %1 » est ouverte dans une autre fenêtre de Quorvel ou en cours de mise à jour par quorvel-cli.</source>
+        <translation>The sheet “%1” is open in another Quorvel window or being updated by quorvel-cli.</translation>
+    </message>
+    <message>
+        <source>Le verrou « %1 » de la feuille « %2 » ne peut pas être créé : permission refusée.</source>
+        <translation>The lock “%1” of the sheet “%2” cannot be created: permission denied.</translation>
+    </message>
+    <message>
+        <source>Le verrou « %1 » de la feuille « %2 » ne peut pas être créé.</source>
+        <translation>The lock “%1” of the sheet “%2” cannot be created.</translation>
+    </message>
+</context>
+<context>
     <name>cyclefeuille</name>
     <message>
         <source>Impossible de renommer « %1 » en « %2 » : %3.</source>
@@ -397,12 +529,40 @@ Copy the “html” folder that comes with Quorvel into the working folder, or r
         <translation>No name “recuperation-N.qvl” is free in the folder “%1”.</translation>
     </message>
     <message>
-        <source>« %1 » est le fichier de travail lui-même.</source>
-        <translation>“%1” is the working file itself.</translation>
+        <source>« %1 » est un fichier de Quorvel lui-même (le fichier de travail, « Quorvel.ini » ou un verrou) : choisissez un autre nom. Vos parties sont toujours dans « %2 ».</source>
+        <translation>“%1” is one of Quorvel&apos;s own files (the working file, “Quorvel.ini” or a lock): choose another name. Your games are still in “%2”.</translation>
     </message>
     <message>
-        <source>Impossible de supprimer l&apos;ancienne copie « %1 » : %2.</source>
-        <translation>Cannot delete the old copy “%1”: %2.</translation>
+        <source>Impossible d&apos;enregistrer la feuille sous « %1 » : %2. Vos parties sont toujours dans « %3 ».</source>
+        <translation>Cannot save the sheet as “%1”: %2. Your games are still in “%3”.</translation>
+    </message>
+    <message>
+        <source>Vos parties sont toujours dans « %1 ».</source>
+        <translation>Your games are still in “%1”.</translation>
+    </message>
+    <message>
+        <source>Le fichier de travail « %1 » n&apos;existe pas.</source>
+        <translation>The working file “%1” does not exist.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un fichier ordinaire : la feuille ne peut pas le remplacer. Vos parties sont toujours dans « %2 ».</source>
+        <translation>“%1” is not a regular file: the sheet cannot replace it. Your games are still in “%2”.</translation>
+    </message>
+    <message>
+        <source>Impossible de garder une copie de « %1 » avant de le remplacer : %2. Rien n&apos;a été modifié : « %1 » est intact et vos parties sont toujours dans « %3 ».</source>
+        <translation>Cannot keep a copy of “%1” before replacing it: %2. Nothing was changed: “%1” is intact and your games are still in “%3”.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer la feuille dans « %1 » : %2. « %1 » n&apos;a pas été modifié ; vos parties sont toujours dans le fichier de travail « %3 ».</source>
+        <translation>Cannot save the sheet in “%1”: %2. “%1” was not changed; your games are still in the working file “%3”.</translation>
+    </message>
+    <message>
+        <source>La feuille est enregistrée dans « %1 », mais son ancien contenu n&apos;a pas pu devenir « %2 » (%3) : il est dans « %4 ».</source>
+        <translation>The sheet is saved in “%1”, but its old content could not become “%2” (%3): it is in “%4”.</translation>
+    </message>
+    <message>
+        <source>Le fichier de travail « %1 » n&apos;a pas pu être supprimé (%2) ; la feuille est dans « %3 ».</source>
+        <translation>The working file “%1” could not be removed (%2); the sheet is in “%3”.</translation>
     </message>
 </context>
 <context>
@@ -722,6 +882,35 @@ Copy the “html” folder that comes with Quorvel into the working folder, or r
     <message>
         <source>Le score du preneur et celui de la défense doivent être des nombres entiers.</source>
         <translation>The taker&apos;s score and the defence&apos;s score must be whole numbers.</translation>
+    </message>
+    <message>
+        <source>chelem annoncé et réalisé</source>
+        <translation>chelem bid and made</translation>
+    </message>
+    <message>
+        <source>chelem réalisé</source>
+        <translation>chelem made</translation>
+    </message>
+    <message>
+        <source>chelem annoncé</source>
+        <translation>chelem bid</translation>
+    </message>
+    <message>
+        <source>Le preneur avait %s bouts. Il devait donc faire </source>
+        <comment>un seul bout</comment>
+        <translation>The taker had %s oudler. So he needed </translation>
+    </message>
+    <message>
+        <source>Le chelem annoncé et réalisé ajoute %s points, sans multiplication.</source>
+        <translation>The chelem, bid and made, adds %s points, not multiplied.</translation>
+    </message>
+    <message>
+        <source>Le chelem réalisé sans annonce ajoute %s points, sans multiplication.</source>
+        <translation>The chelem, made without being bid, adds %s points, not multiplied.</translation>
+    </message>
+    <message>
+        <source>Le chelem annoncé mais pas réalisé retire %s points, sans multiplication.</source>
+        <translation>The chelem, bid but not made, takes off %s points, not multiplied.</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "ui/placement.h"
 
 #include <QFrame>
+#include <QScreen>
 #include <QWidget>
 
 void policeDialogue(QWidget& dialogue) {
@@ -19,6 +20,11 @@ QFrame* nouveauBevel(QWidget* parent, const QRect& place) {
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setGeometry(place);
     return bevel;
+}
+
+int largeurBureau(const QWidget& fenetre) {
+    const QScreen* ecran = fenetre.screen();
+    return ecran != nullptr ? ecran->availableGeometry().width() : 0;
 }
 
 void placeACoteDe(QWidget& fenetre, QWidget* principale, int largeurBureau) {

@@ -15,6 +15,10 @@ class QWidget;
 
 enum class Icone { Aucune, Erreur, Information, Avertissement, Question };
 
+// The answer Enter gives to a question: a question whose Yes loses games
+// defaults to No.
+enum class Reponse { Oui, Non };
+
 struct DialogueFichier {
     QString titre;       // empty: the platform's default title
     QString dossier;     // folder shown first
@@ -31,9 +35,9 @@ public:
     // A message box with a single OK button.
     virtual void message(QWidget* parent, const QString& titre, const QString& texte,
                          Icone icone) = 0;
-    // A Yes/No question; true for Yes.
-    virtual bool question(QWidget* parent, const QString& titre, const QString& texte,
-                          Icone icone) = 0;
+    // A Yes/No question; true for Yes. parDefaut is the button Enter presses.
+    virtual bool question(QWidget* parent, const QString& titre, const QString& texte, Icone icone,
+                          Reponse parDefaut = Reponse::Oui) = 0;
     // The chosen path, or nothing when the dialog is cancelled.
     virtual std::optional<QString> fichierAOuvrir(QWidget* parent, const DialogueFichier& d) = 0;
     virtual std::optional<QString> fichierAEnregistrer(QWidget* parent,

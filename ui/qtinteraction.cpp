@@ -47,8 +47,12 @@ void QtInteraction::message(QWidget* parent, const QString& titre, const QString
     boite.exec();
 }
 
-bool QtInteraction::question(QWidget* parent, const QString& titre, const QString& texte, Icone i) {
+bool QtInteraction::question(QWidget* parent, const QString& titre, const QString& texte, Icone i,
+                             Reponse parDefaut) {
     QMessageBox boite(icone(i), titre, texte, QMessageBox::Yes | QMessageBox::No, parent);
+    boite.setDefaultButton(parDefaut == Reponse::Non ? QMessageBox::No : QMessageBox::Yes);
+    // Escape answers No.
+    boite.setEscapeButton(QMessageBox::No);
     return boite.exec() == QMessageBox::Yes;
 }
 

@@ -6,8 +6,8 @@
 class QtInteraction final : public Interaction {
 public:
     void message(QWidget* parent, const QString& titre, const QString& texte, Icone icone) override;
-    bool question(QWidget* parent, const QString& titre, const QString& texte,
-                  Icone icone) override;
+    bool question(QWidget* parent, const QString& titre, const QString& texte, Icone icone,
+                  Reponse parDefaut = Reponse::Oui) override;
     std::optional<QString> fichierAOuvrir(QWidget* parent, const DialogueFichier& d) override;
     std::optional<QString> fichierAEnregistrer(QWidget* parent, const DialogueFichier& d) override;
     int executeDialogue(QDialog& dialogue) override;

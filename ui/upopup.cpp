@@ -146,11 +146,16 @@ void TPostIt::placeGraphe(QPoint pointeur, int minX, const QWidget& fenetreGraph
     move(pointeur.x() + minX + coin.x(), pointeur.y() + minX + coin.y());
     // The size of the last list placement is kept, taller only when the text
     // would otherwise be cut.
-    const int hauteur = hauteurPourLeTexte(Memo1->width(), tailleEcran().height());
+    const QSize ecran = tailleEcran();
+    const int hauteur = hauteurPourLeTexte(Memo1->width(), ecran.height());
     if (hauteur > height()) {
         resize(width(), hauteur);
         Memo1->resize(Memo1->width(), hauteur);
     }
+    // A click near the screen's right or lower edge keeps the whole note in sight.
+    if (ecran.width() > 0 && ecran.height() > 0)
+        move(std::clamp(x(), 0, std::max(ecran.width() - width(), 0)),
+             std::clamp(y(), 0, std::max(ecran.height() - height(), 0)));
 }
 
 void TPostIt::montre() {

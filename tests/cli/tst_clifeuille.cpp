@@ -1,14 +1,24 @@
 #include "storage/chargement.h"
 #include "storage/inifile.h"
+#include "storage/verrou.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +39,51 @@ Resultat lance(const QStringList& arguments) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+// Runs quorvel-cli with `prepare` applied in the child before it starts
+// (standard output swapped, a limit set).
+Resultat lanceAvec(const QStringList& arguments, const std::function<void()>& prepare) {
+    QProcess p;
+    p.setChildProcessModifier(prepare);
+    p.start(QStringLiteral(QUORVEL_CLI), arguments);
+    p.waitForFinished(60000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray contenuDe(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A sheet of four players whose names and taker look like formulas, with
+// one slam game recorded in the spring daylight-saving gap.
+QString feuilleSpeciale(const QTemporaryDir& dir) {
+    const QString f = dir.filePath(u"speciale.qvl"_s);
+    IniFile ini(f);
+    const QString g = u"general"_s;
+    const QStringList noms = {u"=SOMME(A1)"_s, u"-Bob"_s, u"@Claire"_s, u"+33 David"_s};
+    for (int k = 1; k <= 7; ++k)
+        ini.ecritTexte(g, u"Joueur_%1"_s.arg(k), k <= 4 ? noms[k - 1] : QString());
+    ini.ecritEntier(g, u"morts"_s, 0);
+    ini.ecritEntier(g, u"nombre"_s, 4);
+    ini.ecritEntier(g, u"parties"_s, 1);
+    const QString s = u"Partie_1"_s;
+    ini.ecritTexte(s, u"datetime"_s, u"31/03/2024 02:30:00"_s);
+    ini.ecritTexte(s, u"preneur"_s, u"=SOMME(A1)"_s);
+    ini.ecritEntier(s, u"attaque"_s, 1440);
+    ini.ecritEntier(s, u"defense"_s, -480);
+    ini.ecritTexte(s, u"contrat"_s, u"prise"_s);
+    ini.ecritEntier(s, u"nbbouts"_s, 3);
+    ini.ecritTexte(s, u"chelem"_s, u"annoncerealise"_s);
+    const QList<int> totaux = {1440, -480, -480, -480, 0, 0, 0};
+    for (int k = 1; k <= 7; ++k)
+        ini.ecritEntier(s, u"Total_%1"_s.arg(k), totaux[k - 1]);
+    if (!ini.enregistre())
+        qFatal("feuille impossible à écrire");
+    return f;
+}
+
 QStringList lignes(const QString& texte) {
     QStringList l = texte.split(u'\n');
     if (!l.isEmpty() && l.last().isEmpty())
@@ -43,10 +98,192 @@ class TestCliFeuille final : public QObject {
 private slots:
     void septJoueursDeuxMorts();
     void cinqEtSixJoueurs();
+    void troisMortsSeptColonnes();
     void erreurs_data();
     void erreurs();
     void interrompuNeLaissePasDeDemiPartie();
+    void enregistrementsSimultanes();
+    void annuleAttendLeVerrou();
+    void chelemEtDateDansLeRapportEtLExport();
+    void sortiesDeLExport_data();
+    void sortiesDeLExport();
+    void sortieStandardEnEchec_data();
+    void sortieStandardEnEchec();
 };
+
+// Pairs of recordings on one sheet at the same moment: each one that says it
+// recorded game N has its game there under N; none is lost; one that could
+// not get the sheet says so and exits 1.
+void TestCliFeuille::enregistrementsSimultanes() {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(u"soiree.qvl"_s);
+    const QStringList partie = {u"--preneur"_s, u"A"_s,  u"--contrat"_s, u"prise"_s,
+                                u"--points"_s,  u"50"_s, u"--json"_s};
+    QCOMPARE(lance(QStringList{u"record"_s, f, u"--nom"_s, u"A"_s, u"--nom"_s, u"B"_s, u"--nom"_s,
+                               u"C"_s, u"--nom"_s, u"D"_s, u"--comm"_s, u"depart"_s} +
+                   partie)
+                 .code,
+             0);
+    QMap<int, QString> attendues; // game number -> its comment
+    attendues.insert(1, u"depart"_s);
+    int refusees = 0;
+    for (int tour = 0; tour < 30; ++tour) {
+        QProcess p[2];
+        for (int i = 0; i < 2; ++i)
+            p[i].start(QStringLiteral(QUORVEL_CLI),
+                       QStringList{u"record"_s, f, u"--comm"_s, u"t%1p%2"_s.arg(tour).arg(i)} +
+                           partie);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(p[i].waitForFinished(60000));
+            QCOMPARE(p[i].exitStatus(), QProcess::NormalExit);
+            const QString err = QString::fromUtf8(p[i].readAllStandardError());
+            if (p[i].exitCode() == 1) {
+                QVERIFY2(err.contains(f), qPrintable(err));
+                ++refusees;
+                continue;
+            }
+            QVERIFY2(p[i].exitCode() == 0, qPrintable(err));
+            const QJsonObject j = QJsonDocument::fromJson(p[i].readAllStandardOutput()).object();
+            const int n = j.value(u"partie"_s).toInt();
+            QVERIFY2(!attendues.contains(n), qPrintable(u"partie %1 donnée deux fois"_s.arg(n)));
+            attendues.insert(n, u"t%1p%2"_s.arg(tour).arg(i));
+        }
+    }
+    const IniFile ini(f);
+    QCOMPARE(ini.litEntier(u"general"_s, u"parties"_s, 0), attendues.size());
+    for (auto it = attendues.cbegin(); it != attendues.cend(); ++it)
+        QCOMPARE(ini.litTexte(u"Partie_%1"_s.arg(it.key()), u"comm"_s, {}), it.value());
+    qInfo("%lld recordings, %d refused", qint64(attendues.size() - 1), refusees);
+}
+
+// A sheet held by another program: annule waits, then gives up with a
+// message naming the sheet; the sheet is unchanged.
+void TestCliFeuille::annuleAttendLeVerrou() {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(u"tenue.qvl"_s);
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), f));
+    QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray avant = contenuDe(f);
+    Verrou verrou;
+    QVERIFY(verrou.prend(f, 0));
+    Resultat r = lance({u"annule"_s, f, u"1"_s});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.startsWith(u"quorvel-cli: "_s) && r.err.contains(f), qPrintable(r.err));
+    QCOMPARE(contenuDe(f), avant);
+    verrou.relache();
+    r = lance({u"annule"_s, f, u"1"_s});
+    QCOMPARE(r.code, 0);
+    QVERIFY(contenuDe(f) != avant);
+}
+
+// The slam is out of the margin and named; a date in the daylight-saving
+// gap reads as written (this test also runs under Europe/Paris); text fields
+// that look like formulas get an apostrophe in the export.
+void TestCliFeuille::chelemEtDateDansLeRapportEtLExport() {
+    QTemporaryDir dir;
+    const QString f = feuilleSpeciale(dir);
+    Resultat r = lance({u"report"_s, f, u"1"_s});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(lignes(r.out), (QStringList{u"Détail du score 1 31/03/2024 02:30:00"_s,
+                                         u"contrat demandé par =SOMME(A1) : prise"_s,
+                                         u"gagné de 55"_s, u"primes chelem annoncé et réalisé"_s}));
+    r = lance({u"export"_s, f, u"-o"_s, u"-"_s});
+    QCOMPARE(r.code, 0);
+    const QStringList csv = r.out.split(u"\r\n"_s);
+    QCOMPARE(csv.size(), 3);
+    QVERIFY2(csv[0].endsWith(u"\"chelem\",\"'=SOMME(A1)\",\"'-Bob\",\"'@Claire\",\"'+33 David\","
+                             u"\"\",\"\",\"\",\"\""_s),
+             qPrintable(csv[0]));
+    QCOMPARE(csv[1], u"\"31/03/2024 02:30:00\",\"'=SOMME(A1)\",1440,-480,\"prise\",3,\"\",\"\","
+                     u"\"annoncerealise\",1440,-480,-480,-480,0,0,0"_s);
+    r = lance({u"stats"_s, f});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(lignes(r.out).contains(u"gain moyen\t55\t\t\t"_s), qPrintable(r.out));
+}
+
+void TestCliFeuille::sortiesDeLExport_data() {
+    QTest::addColumn<QString>("sortie"); // "FEUILLE" and "LIEN" name the sheet and a link to it
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("la feuille elle-même") << u"FEUILLE"_s << 2 << u"feuille elle-même"_s;
+    QTest::newRow("un lien vers la feuille") << u"LIEN"_s << 2 << u"feuille elle-même"_s;
+    QTest::newRow("un périphérique") << u"/dev/null"_s << 0 << QString();
+    QTest::newRow("un périphérique plein") << u"/dev/full"_s << 1 << u"No space left on device"_s;
+    QTest::newRow("un dossier") << u"DOSSIER"_s << 1 << u"dossier"_s;
+}
+
+// The export never replaces the sheet, nor a device by a regular file.
+void TestCliFeuille::sortiesDeLExport() {
+    QFETCH(QString, sortie);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString f = dir.filePath(u"feuille.qvl"_s);
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), f));
+    QVERIFY(QFile::link(f, dir.filePath(u"lien.qvl"_s)));
+    QVERIFY(QDir(dir.path()).mkdir(u"dossier"_s));
+    const QByteArray avant = contenuDe(f);
+    const QString cible = sortie == u"FEUILLE"_s   ? f
+                          : sortie == u"LIEN"_s    ? dir.filePath(u"lien.qvl"_s)
+                          : sortie == u"DOSSIER"_s ? dir.filePath(u"dossier"_s)
+                                                   : sortie;
+    struct stat avantCible {};
+    ::stat(QFile::encodeName(cible).constData(), &avantCible);
+    const Resultat r = lance({u"export"_s, f, u"-o"_s, cible});
+    QCOMPARE(r.code, code);
+    if (!message.isEmpty())
+        QVERIFY2(r.err.startsWith(u"quorvel-cli: "_s) && r.err.contains(message),
+                 qPrintable(r.err));
+    QCOMPARE(contenuDe(f), avant);
+    QVERIFY(QFileInfo(dir.filePath(u"lien.qvl"_s)).isSymLink());
+    struct stat apres {};
+    ::stat(QFile::encodeName(cible).constData(), &apres);
+    QCOMPARE(apres.st_mode, avantCible.st_mode);
+    QCOMPARE(apres.st_ino, avantCible.st_ino);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{u"feuille.qvl"_s, u"lien.qvl"_s}));
+}
+
+void TestCliFeuille::sortieStandardEnEchec_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("disque plein") << u"plein"_s << u"No space left on device"_s;
+    QTest::newRow("tube fermé") << u"tube"_s << u"Broken pipe"_s;
+    QTest::newRow("taille limitée, -o") << u"limite"_s << u"File too large"_s;
+}
+
+// A write that fails: exit 1 with the system's reason, never death by a signal.
+void TestCliFeuille::sortieStandardEnEchec() {
+    QFETCH(QString, cas);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString f = QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl");
+    int tube[2] = {-1, -1};
+    QVERIFY(::pipe(tube) == 0);
+    ::close(tube[0]); // nobody reads: a write gets EPIPE (or SIGPIPE)
+    const int ecriture = tube[1];
+    const QString sortie = dir.filePath(u"export.csv"_s);
+    const Resultat r = lanceAvec(cas == u"limite"_s ? QStringList{u"export"_s, f, u"-o"_s, sortie}
+                                                    : QStringList{u"export"_s, f, u"-o"_s, u"-"_s},
+                                 [&cas, ecriture] {
+                                     if (cas == u"plein"_s) {
+                                         const int plein = ::open("/dev/full", O_WRONLY);
+                                         ::dup2(plein, 1);
+                                     } else if (cas == u"tube"_s) {
+                                         ::dup2(ecriture, 1);
+                                     } else {
+                                         rlimit l{};
+                                         getrlimit(RLIMIT_FSIZE, &l);
+                                         l.rlim_cur = 100;
+                                         setrlimit(RLIMIT_FSIZE, &l);
+                                     }
+                                 });
+    ::close(ecriture);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.startsWith(u"quorvel-cli: "_s) && r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!QFile::exists(sortie));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
 
 void TestCliFeuille::septJoueursDeuxMorts() {
     QTemporaryDir dir;
@@ -75,7 +312,8 @@ void TestCliFeuille::septJoueursDeuxMorts() {
     QCOMPARE(ini.litTexte(u"Partie_2"_s, u"appele"_s, {}), u"Bruno"_s);
     QCOMPARE(ini.litTexte(u"Partie_2"_s, u"mort2"_s, {}), u"Claire"_s);
     QCOMPARE(ini.litTexte(u"Partie_2"_s, u"comm"_s, {}), u"ligne 1\\nligne 2"_s);
-    QCOMPARE(ini.litEntier(u"Partie_2"_s, u"attaque"_s, 0), -105);
+    // What the attack side receives: 4L for a taker who called himself.
+    QCOMPARE(ini.litEntier(u"Partie_2"_s, u"attaque"_s, 0), -140);
     QCOMPARE(ini.litEntier(u"general"_s, u"morts"_s, 0), 2);
 
     r = lance({u"report"_s, f, u"1"_s});
@@ -120,7 +358,7 @@ void TestCliFeuille::septJoueursDeuxMorts() {
     QVERIFY(sortie.open(QIODevice::ReadOnly));
     const QByteArray octets = sortie.readAll();
     QCOMPARE(octets.count("\r\n"), 3);
-    QVERIFY(octets.contains(",\"Bruno\",-105,35,\"prise\",1,\"\",\"\",\"\",176,"));
+    QVERIFY(octets.contains(",\"Bruno\",-140,35,\"prise\",1,\"\",\"\",\"\",176,"));
 }
 
 void TestCliFeuille::cinqEtSixJoueurs() {
@@ -154,11 +392,23 @@ void TestCliFeuille::cinqEtSixJoueurs() {
     QCOMPARE(chargeFeuille(six).parties, 1);
 }
 
+// "morts" 3 with "nombre" 4: seven players in play, as the window loads them.
+void TestCliFeuille::troisMortsSeptColonnes() {
+    const Resultat r = lance({u"stats"_s, QStringLiteral(QUORVEL_TEST_DATA "/trois-morts.qvl")});
+    QCOMPARE(r.code, 0);
+    const QStringList table = lignes(r.out);
+    QCOMPARE(table.size(), 19);
+    QCOMPARE(table[0], u"nom\tAnne\tBruno\tClaire\tDavid\tEmile\tFanny\tGilles"_s);
+    QCOMPARE(table[1], u"score\t90\t-30\t20\t20\t50\t0\t-150"_s);
+}
+
 void TestCliFeuille::erreurs_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
-    const QString ex = QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl");
+    // Stands for a copy of the example sheet, made by each case: a writing
+    // command locks its sheet, never a file of the source tree.
+    const QString ex = u"@exemple@"_s;
     QTest::newRow("sans preneur") << QStringList{u"record"_s, ex, u"--contrat"_s, u"prise"_s} << 2
                                   << u"Vous n'avez pas désigné le preneur."_s;
     QTest::newRow("--nom refusé") << QStringList{u"record"_s, ex, u"--nom"_s, u"X"_s} << 2
@@ -196,17 +446,23 @@ void TestCliFeuille::erreurs() {
     QFETCH(QStringList, arguments);
     QFETCH(int, code);
     QFETCH(QString, message);
-    const QByteArray avant = [] {
-        QFile f(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"));
+    QTemporaryDir dir;
+    const QString copie = dir.filePath(u"exemple.qvl"_s);
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), copie));
+    QFile::setPermissions(copie, QFile::ReadOwner | QFile::WriteOwner);
+    arguments.replaceInStrings(u"@exemple@"_s, copie);
+    const QByteArray avant = [&copie] {
+        QFile f(copie);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     const Resultat r = lance(arguments);
     QCOMPARE(r.code, code);
     QVERIFY2(r.err.startsWith(u"quorvel-cli: "_s) && r.err.contains(message), qPrintable(r.err));
     QVERIFY(r.out.isEmpty());
-    QFile f(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"));
+    QFile f(copie);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), avant);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"exemple.qvl"_s});
 }
 
 void TestCliFeuille::interrompuNeLaissePasDeDemiPartie() {

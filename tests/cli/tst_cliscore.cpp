@@ -1,10 +1,16 @@
+#include "storage/chargement.h"
+#include "storage/inifile.h"
+#include "storage/verrou.h"
+
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
-// quorvel-cli score, run as a user would run it.
+// quorvel-cli score and record, run as a user would run them.
 
 namespace {
 
@@ -14,12 +20,28 @@ struct Execution {
     QString erreur;
 };
 
-Execution lance(const QStringList& arguments) {
+Execution lanceCommande(const QStringList& arguments) {
     QProcess p;
-    p.start(QStringLiteral(QUORVEL_CLI), QStringList{u"score"_qs} + arguments);
+    p.start(QStringLiteral(QUORVEL_CLI), arguments);
     p.waitForFinished(30000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+Execution lance(const QStringList& arguments) {
+    return lanceCommande(QStringList{u"score"_qs} + arguments);
+}
+
+QByteArray contenu(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList noms(const QStringList& joueurs) {
+    QStringList r;
+    for (const QString& j : joueurs)
+        r << u"--nom"_qs << j;
+    return r;
 }
 
 } // namespace
@@ -32,6 +54,12 @@ private slots:
     void json();
     void mauvaisUsage_data();
     void mauvaisUsage();
+    void recordFigures_data();
+    void recordFigures();
+    void recordNoms_data();
+    void recordNoms();
+    void recordNouveauRoster();
+    void recordVerrouTenu();
 };
 
 void TestCliScore::texte_data() {
@@ -56,11 +84,20 @@ void TestCliScore::texte_data() {
                        u"prise"_qs,         u"--points"_qs, u"91"_qs,
                        u"--bouts"_qs,       u"3"_qs,        u"--chelem"_qs,
                        u"annoncerealise"_qs}
-        << u"+960"_qs << u"-480"_qs << 13;
+        << u"+960"_qs << u"-480"_qs << 14;
+    // Each stored word for the slam and the poignée reaches the score.
+    QTest::newRow("chelem annoncé seul")
+        << QStringList{u"--contrat"_qs, u"prise"_qs,    u"--points"_qs,
+                       u"56"_qs,        u"--chelem"_qs, u"annonce"_qs}
+        << u"-480"_qs << u"+160"_qs << 13;
+    QTest::newRow("poignée triple et chelem réalisé")
+        << QStringList{u"--contrat"_qs, u"garde"_qs,  u"--points"_qs, u"56"_qs,
+                       u"--poignee"_qs, u"triple"_qs, u"--chelem"_qs, u"realise"_qs}
+        << u"+960"_qs << u"-320"_qs << 15;
     QTest::newRow("score nul") << QStringList{u"--contrat"_qs, u"garde-sans"_qs, u"--points"_qs,
                                               u"31"_qs,        u"--bouts"_qs,    u"0"_qs,
                                               u"--chelem"_qs,  u"realise"_qs}
-                               << u"0"_qs << u"0"_qs << 13;
+                               << u"0"_qs << u"0"_qs << 14;
     QTest::newRow("points avec blancs")
         << QStringList{u"--contrat"_qs, u"garde-contre"_qs, u"--points"_qs, u" 41 "_qs}
         << u"+450"_qs << u"-150"_qs << 12;
@@ -129,6 +166,17 @@ void TestCliScore::mauvaisUsage_data() {
     QTest::newRow("chelem inconnu")
         << QStringList{u"--contrat"_qs, u"prise"_qs, u"--chelem"_qs, u"oui"_qs}
         << u"chelem inconnu"_qs;
+    // The sheet stores "none" as an empty word; a flag given must name something.
+    QTest::newRow("chelem vide") << QStringList{u"--contrat"_qs, u"prise"_qs, u"--chelem="_qs}
+                                 << u"chelem inconnu : «  »"_qs;
+    QTest::newRow("poignée vide") << QStringList{u"--contrat"_qs, u"prise"_qs, u"--poignee="_qs}
+                                  << u"poignée inconnue : «  »"_qs;
+    QTest::newRow("poignée en capitales")
+        << QStringList{u"--contrat"_qs, u"prise"_qs, u"--poignee"_qs, u"Simple"_qs}
+        << u"poignée inconnue"_qs;
+    QTest::newRow("petit sans camp valable")
+        << QStringList{u"--contrat"_qs, u"prise"_qs, u"--petit"_qs, u"défense"_qs}
+        << u"valeur invalide pour --petit"_qs;
 }
 
 void TestCliScore::mauvaisUsage() {
@@ -139,6 +187,163 @@ void TestCliScore::mauvaisUsage() {
     QVERIFY(e.sortie.isEmpty());
     QVERIFY2(e.erreur.startsWith(u"quorvel-cli: "_qs), qPrintable(e.erreur));
     QVERIFY2(e.erreur.contains(message), qPrintable(e.erreur));
+}
+
+// What record stores: the defence figure as computed or given, and the attack's
+// that follows from it (4L for a taker who calls himself at five).
+void TestCliScore::recordFigures_data() {
+    QTest::addColumn<QStringList>("roster");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("attaque");
+    QTest::addColumn<int>("defense");
+    QTest::addColumn<QList<int>>("totaux");
+    const QStringList cinq{u"A"_qs, u"B"_qs, u"C"_qs, u"D"_qs, u"E"_qs};
+    const QStringList quatre = cinq.mid(0, 4);
+    // Garde, 50 points, 2 oudlers: each defender pays 68.
+    const QStringList garde{u"--contrat"_qs, u"garde"_qs, u"--points"_qs, u"50"_qs};
+    QTest::newRow("s'appelle lui-même: 4L")
+        << cinq << garde + QStringList{u"--preneur"_qs, u"B"_qs, u"--appele"_qs, u"B"_qs} << 0
+        << 272 << -68 << QList<int>{-68, 272, -68, -68, -68, 0, 0};
+    QTest::newRow("appelé distinct: 3L")
+        << cinq << garde + QStringList{u"--preneur"_qs, u"B"_qs, u"--appele"_qs, u"C"_qs} << 0
+        << 204 << -68 << QList<int>{-68, 136, 68, -68, -68, 0, 0};
+    QTest::newRow("défense tapée")
+        << quatre << garde + QStringList{u"--preneur"_qs, u"A"_qs, u"--defense"_qs, u"-100"_qs} << 0
+        << 300 << -100 << QList<int>{300, -100, -100, -100, 0, 0, 0};
+    QTest::newRow("attaque égale acceptée")
+        << cinq << garde + QStringList{u"--preneur"_qs, u"B"_qs,         u"--appele"_qs,
+                                       u"B"_qs,         u"--attaque"_qs, u"272"_qs}
+        << 0 << 272 << -68 << QList<int>{-68, 272, -68, -68, -68, 0, 0};
+    QTest::newRow("attaque en désaccord refusée")
+        << quatre << garde + QStringList{u"--preneur"_qs, u"A"_qs,         u"--defense"_qs,
+                                         u"-100"_qs,      u"--attaque"_qs, u"250"_qs}
+        << 2 << 0 << 0 << QList<int>{};
+    QTest::newRow("total hors limites refusé")
+        << quatre
+        << garde + QStringList{u"--preneur"_qs, u"A"_qs, u"--defense"_qs, u"-1000000000"_qs} << 2
+        << 0 << 0 << QList<int>{};
+}
+
+void TestCliScore::recordFigures() {
+    QFETCH(QStringList, roster);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    const QString f = dir.filePath(u"f.qvl"_qs);
+    const Execution e = lanceCommande(QStringList{u"record"_qs, f} + noms(roster) + arguments +
+                                      QStringList{u"--json"_qs});
+    QVERIFY2(e.code == code, qPrintable(e.erreur));
+    if (code != 0) {
+        QVERIFY2(e.erreur.startsWith(u"quorvel-cli: "_qs), qPrintable(e.erreur));
+        QVERIFY(!QFile::exists(f));
+        return;
+    }
+    QFETCH(int, attaque);
+    QFETCH(int, defense);
+    QFETCH(QList<int>, totaux);
+    const IniFile ini(f);
+    QCOMPARE(ini.litEntier(u"Partie_1"_qs, u"attaque"_qs, 0), attaque);
+    QCOMPARE(ini.litEntier(u"Partie_1"_qs, u"defense"_qs, 0), defense);
+    QList<int> stockes;
+    for (int k = 1; k <= 7; ++k)
+        stockes << ini.litEntier(u"Partie_1"_qs, u"Total_"_qs + QString::number(k), -1);
+    QCOMPARE(stockes, totaux);
+    // Every defender moved by the defence figure, the attack by what is stored.
+    int attaqueRecue = 0;
+    for (int k = 0; k < roster.size(); ++k)
+        if (totaux[k] != defense)
+            attaqueRecue += totaux[k];
+    QCOMPARE(attaqueRecue, attaque);
+}
+
+// --nom: made names (blanks trimmed, control characters a blank), no two alike.
+void TestCliScore::recordNoms_data() {
+    QTest::addColumn<QStringList>("roster");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("stockes");
+    QTest::newRow("blancs et tabulation")
+        << QStringList{u" Anne "_qs, u"Bru\tno"_qs, u"Claire"_qs} << 0
+        << QStringList{u"Anne"_qs, u"Bru no"_qs, u"Claire"_qs};
+    QTest::newRow("doublon sans la casse")
+        << QStringList{u"Anne"_qs, u"Bruno"_qs, u"ANNE"_qs} << 2 << QStringList{};
+    QTest::newRow("doublon après les blancs")
+        << QStringList{u"Anne"_qs, u"Anne "_qs, u"Claire"_qs} << 2 << QStringList{};
+    QTest::newRow("nom vide") << QStringList{u"Anne"_qs, u"  "_qs, u"Claire"_qs} << 2
+                              << QStringList{};
+}
+
+void TestCliScore::recordNoms() {
+    QFETCH(QStringList, roster);
+    QFETCH(int, code);
+    QFETCH(QStringList, stockes);
+    QTemporaryDir dir;
+    const QString f = dir.filePath(u"f.qvl"_qs);
+    const Execution e =
+        lanceCommande(QStringList{u"record"_qs, f} + noms(roster) +
+                      QStringList{u"--preneur"_qs, u"Claire"_qs, u"--contrat"_qs, u"prise"_qs});
+    QVERIFY2(e.code == code, qPrintable(e.erreur));
+    if (code != 0) {
+        QVERIFY(!QFile::exists(f));
+        return;
+    }
+    const FeuilleChargee c = chargeFeuille(f);
+    for (int k = 0; k < stockes.size(); ++k)
+        QCOMPARE(c.noms[size_t(k + 1)], stockes[k]);
+}
+
+// --nom on a sheet: the roster from this game on; a reload shows the new
+// player with her total, earlier games keep their names.
+void TestCliScore::recordNouveauRoster() {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(u"f.qvl"_qs);
+    const QStringList prise{u"--contrat"_qs, u"prise"_qs,   u"--points"_qs,
+                            u"56"_qs,        u"--bouts"_qs, u"0"_qs}; // 25 a defender
+    QCOMPARE(lanceCommande(QStringList{u"record"_qs, f} +
+                           noms({u"Anne"_qs, u"Bruno"_qs, u"Claire"_qs, u"David"_qs}) + prise +
+                           QStringList{u"--preneur"_qs, u"Anne"_qs})
+                 .code,
+             0);
+    Execution e =
+        lanceCommande(QStringList{u"record"_qs, f} +
+                      noms({u"Anne"_qs, u"Bruno"_qs, u"Claire"_qs, u"David"_qs, u"Eve"_qs}) +
+                      prise + QStringList{u"--preneur"_qs, u"Eve"_qs, u"--appele"_qs, u"Bruno"_qs});
+    QVERIFY2(e.code == 0, qPrintable(e.erreur));
+    QCOMPARE(e.sortie, u"Anne\t+50\nBruno\t0\nClaire\t-50\nDavid\t-50\nEve\t+50\n"_qs);
+    const FeuilleChargee c = chargeFeuille(f);
+    QCOMPARE(c.noms[5], u"Eve"_qs);
+    QCOMPARE(c.nombre, 5);
+    QCOMPARE(c.boitesTotaux[5], u"+50"_qs);
+    // Without --nom the next game keeps the new roster.
+    e = lanceCommande(QStringList{u"record"_qs, f} + prise +
+                      QStringList{u"--preneur"_qs, u"Eve"_qs, u"--appele"_qs, u"Eve"_qs});
+    QVERIFY2(e.code == 0, qPrintable(e.erreur));
+    QCOMPARE(IniFile(f).litEntier(u"Partie_3"_qs, u"Total_5"_qs, 0), 150);
+    QCOMPARE(IniFile(f).litTexte(u"Partie_1"_qs, u"preneur"_qs, {}), u"Anne"_qs);
+}
+
+// One writer: a sheet whose lock another process holds is left alone, exit 1.
+void TestCliScore::recordVerrouTenu() {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(u"f.qvl"_qs);
+    const QStringList partie = {u"--preneur"_qs, u"Anne"_qs, u"--contrat"_qs, u"prise"_qs};
+    QCOMPARE(lanceCommande(QStringList{u"record"_qs, f} +
+                           noms({u"Anne"_qs, u"Bruno"_qs, u"Claire"_qs}) + partie)
+                 .code,
+             0);
+    const QByteArray avant = contenu(f);
+    Verrou verrou;
+    QString erreur;
+    QVERIFY2(prendVerrou(verrou, f, 0, &erreur), qPrintable(erreur));
+    const Execution e = lanceCommande(QStringList{u"record"_qs, f} + partie);
+    QCOMPARE(e.code, 1);
+    QVERIFY2(e.erreur.startsWith(u"quorvel-cli: "_qs) && e.erreur.contains(f),
+             qPrintable(e.erreur));
+    QVERIFY(e.sortie.isEmpty());
+    QCOMPARE(contenu(f), avant);
+    verrou.relache();
+    QCOMPARE(lanceCommande(QStringList{u"record"_qs, f} + partie).code, 0);
+    QCOMPARE(chargeFeuille(f).parties, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCliScore)

@@ -33,13 +33,15 @@ public:
             qFatal("écriture impossible : %s", qPrintable(nom));
     }
 
-    QByteArray lit(const QString& nom) const {
-        QFile f(chemin(nom));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    QByteArray lit(const QString& nom) const { return contenu(chemin(nom)); }
 
     static QByteArray fixture(const QString& nom) {
-        QFile f(QStringLiteral(QUORVEL_TEST_DATA "/") + nom);
+        return contenu(QStringLiteral(QUORVEL_TEST_DATA "/") + nom);
+    }
+
+    // A file's bytes; empty when it cannot be read.
+    static QByteArray contenu(const QString& chemin) {
+        QFile f(chemin);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 

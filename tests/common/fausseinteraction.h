@@ -18,6 +18,7 @@ public:
         QString titre;
         QString texte;
         Icone icone;
+        Reponse parDefaut; // for a question: the button Enter presses
     };
 
     QList<Message> messages;  // every message box shown, in order
@@ -34,10 +35,11 @@ public:
     QQueue<std::function<int(QDialog&)>> reponsesDialogue;
 
     void message(QWidget*, const QString& titre, const QString& texte, Icone icone) override {
-        messages << Message{titre, texte, icone};
+        messages << Message{titre, texte, icone, Reponse::Oui};
     }
-    bool question(QWidget*, const QString& titre, const QString& texte, Icone icone) override {
-        questions << Message{titre, texte, icone};
+    bool question(QWidget*, const QString& titre, const QString& texte, Icone icone,
+                  Reponse parDefaut = Reponse::Oui) override {
+        questions << Message{titre, texte, icone, parDefaut};
         if (reponsesQuestion.isEmpty()) {
             erreurs << QStringLiteral("question inattendue : ") + texte;
             return false;

@@ -47,6 +47,8 @@ private slots:
     void scores();
     void explication_data();
     void explication();
+    void boutsAuSingulier_data();
+    void boutsAuSingulier();
     void erreurs_data();
     void erreurs();
     void erreurLaisseLeScorePrecedent();
@@ -115,7 +117,8 @@ void TestCalculeScore::scores() {
     TUnScore unScore;
     qint32 global = 12345;
     const ResultatScore r = CalculeScore(saisie(cas), cas.nombre, unScore, global);
-    QVERIFY2(r.ok, qPrintable(r.erreur));
+    QVERIFY2(r.ok(), qPrintable(r.erreur));
+    QCOMPARE(r.code, ErreurScore::Aucune);
     QCOMPARE(r.leScore, leScore);
     QCOMPARE(global, leScore);
     QCOMPARE(unScore.LeScore, leScore);
@@ -176,8 +179,9 @@ void TestCalculeScore::explication_data() {
                        u"Pour une garde sans le chien, QUATRE fois ce score."_qs,
                        u"Ce qui amène à un total de -360 points"_qs,
                        u"Sans oublier le chelem !"_qs,
+                       u"Le chelem annoncé et réalisé ajoute 400 points, sans multiplication."_qs,
                        u"Chaque défenseur paye 40 au preneur."_qs};
-    QTest::newRow("chelem annoncé raté: pas de ligne chelem, garde contre, poignée double")
+    QTest::newRow("chelem annoncé raté: son montant, garde contre, poignée double")
         << Cas{4, GardeContre, u"56"_qs, P, 0, P, 0, Poignee::Double, 2}
         << QStringList{u"Détail du score"_qs,
                        u" "_qs,
@@ -191,7 +195,70 @@ void TestCalculeScore::explication_data() {
                        u"Pour une garde contre le chien, SIX fois ce score."_qs,
                        u"Ce qui amène à un total de 150 points"_qs,
                        u"on ajoute 30 points pour la double poignée"_qs,
+                       u"Le chelem annoncé mais pas réalisé retire 200 points, sans "
+                       u"multiplication."_qs,
                        u"Le preneur paye 20 à chacun des défenseurs."_qs};
+    QTest::newRow("chelem réalisé sans annonce, un bout")
+        << Cas{4, Prise, u"51"_qs, P, 1, P, 0, Aucune, 1}
+        << QStringList{u"Détail du score"_qs,
+                       u" "_qs,
+                       u"Le preneur avait 1 bouts. Il devait donc faire 51 points."_qs,
+                       u"En fait, il fait 51 points."_qs,
+                       u"  "_qs,
+                       u"Il gagne donc de 0 points."_qs,
+                       u"on y ajoute le forfait de 25 points"_qs,
+                       u"  "_qs,
+                       u"Cela amène notre score à 25 qu'il faut multiplier par le contrat."_qs,
+                       u"Pour une prise (petite ou pousse), une fois ce score."_qs,
+                       u"Ce qui amène à un total de 25 points"_qs,
+                       u"Sans oublier le chelem !"_qs,
+                       u"Le chelem réalisé sans annonce ajoute 200 points, sans multiplication."_qs,
+                       u"Chaque défenseur paye 225 au preneur."_qs};
+}
+
+namespace {
+
+// English as the catalogue gives it for the oudler sentence: the singular has
+// a translation of its own.
+class TraducteurBouts final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contexte, const char* source, const char* precision,
+                      int) const override {
+        if (qstrcmp(contexte, "uresstrings") != 0 ||
+            qstrcmp(source, "Le preneur avait %s bouts. Il devait donc faire ") != 0)
+            return {};
+        return qstrcmp(precision, "un seul bout") == 0
+                   ? QStringLiteral("The taker had %s oudler. So he needed ")
+                   : QStringLiteral("The taker had %s oudlers. So he needed ");
+    }
+};
+
+} // namespace
+
+void TestCalculeScore::boutsAuSingulier_data() {
+    QTest::addColumn<int>("bouts");
+    QTest::addColumn<QString>("debut");
+    QTest::newRow("0") << 0 << u"The taker had 0 oudlers. So he needed "_qs;
+    QTest::newRow("1") << 1 << u"The taker had 1 oudler. So he needed "_qs;
+    QTest::newRow("2") << 2 << u"The taker had 2 oudlers. So he needed "_qs;
+    QTest::newRow("3") << 3 << u"The taker had 3 oudlers. So he needed "_qs;
+}
+
+void TestCalculeScore::boutsAuSingulier() {
+    QFETCH(int, bouts);
+    QFETCH(QString, debut);
+    TraducteurBouts anglais;
+    QVERIFY(QCoreApplication::installTranslator(&anglais));
+    SaisieScore s;
+    s.contrat = Prise;
+    s.bouts = bouts;
+    TUnScore unScore;
+    qint32 leScore = 0;
+    const ResultatScore r = CalculeScore(s, 4, unScore, leScore);
+    QCoreApplication::removeTranslator(&anglais);
+    QVERIFY(r.ok());
+    QVERIFY2(r.lignes[2].startsWith(debut), qPrintable(r.lignes[2]));
 }
 
 void TestCalculeScore::explication() {
@@ -200,7 +267,7 @@ void TestCalculeScore::explication() {
     TUnScore unScore;
     qint32 leScore = 0;
     const ResultatScore r = CalculeScore(saisie(cas), cas.nombre, unScore, leScore);
-    QVERIFY(r.ok);
+    QVERIFY(r.ok());
     QCOMPARE(r.lignes, lignes);
 }
 
@@ -208,20 +275,26 @@ void TestCalculeScore::erreurs_data() {
     QTest::addColumn<Contrat>("contrat");
     QTest::addColumn<QString>("points");
     QTest::addColumn<QString>("message");
-    QTest::newRow("pas de contrat") << AucunContrat << u"45"_qs << rsVousNAvezPas();
-    QTest::newRow("décimal") << Prise << u"45.5"_qs << rsPointsInvalides();
-    QTest::newRow("vide") << Garde << QString() << rsPointsInvalides();
-    QTest::newRow("blancs seuls") << Garde << u"   "_qs << rsPointsInvalides();
-    QTest::newRow("lettres") << Garde << u"4a"_qs << rsPointsInvalides();
-    QTest::newRow("signe seul") << Garde << u"-"_qs << rsPointsInvalides();
-    QTest::newRow("huit chiffres") << Garde << u"12345678"_qs << rsPointsInvalides();
-    QTest::newRow("blanc interne") << Garde << u"4 5"_qs << rsPointsInvalides();
+    QTest::addColumn<int>("code"); // ErreurScore
+    const int pasDeContrat = int(ErreurScore::PasDeContrat);
+    const int invalides = int(ErreurScore::PointsInvalides);
+    QTest::newRow("pas de contrat") << AucunContrat << u"45"_qs << rsVousNAvezPas() << pasDeContrat;
+    QTest::newRow("pas de contrat, points illisibles")
+        << AucunContrat << u"4a"_qs << rsVousNAvezPas() << pasDeContrat;
+    QTest::newRow("décimal") << Prise << u"45.5"_qs << rsPointsInvalides() << invalides;
+    QTest::newRow("vide") << Garde << QString() << rsPointsInvalides() << invalides;
+    QTest::newRow("blancs seuls") << Garde << u"   "_qs << rsPointsInvalides() << invalides;
+    QTest::newRow("lettres") << Garde << u"4a"_qs << rsPointsInvalides() << invalides;
+    QTest::newRow("signe seul") << Garde << u"-"_qs << rsPointsInvalides() << invalides;
+    QTest::newRow("huit chiffres") << Garde << u"12345678"_qs << rsPointsInvalides() << invalides;
+    QTest::newRow("blanc interne") << Garde << u"4 5"_qs << rsPointsInvalides() << invalides;
 }
 
 void TestCalculeScore::erreurs() {
     QFETCH(Contrat, contrat);
     QFETCH(QString, points);
     QFETCH(QString, message);
+    QFETCH(int, code);
     SaisieScore s;
     s.contrat = contrat;
     s.points = points;
@@ -231,7 +304,8 @@ void TestCalculeScore::erreurs() {
     unScore.Points = 40;
     qint32 leScore = 77;
     const ResultatScore r = CalculeScore(s, 4, unScore, leScore);
-    QVERIFY(!r.ok);
+    QVERIFY(!r.ok());
+    QCOMPARE(int(r.code), code);
     QCOMPARE(r.erreur, message);
     QVERIFY(r.lignes.isEmpty());
     QCOMPARE(unScore.Contrat, quint8(0));
@@ -246,10 +320,10 @@ void TestCalculeScore::erreurLaisseLeScorePrecedent() {
     SaisieScore s;
     s.contrat = Garde;
     s.points = u"45"_qs;
-    QVERIFY(CalculeScore(s, 4, unScore, leScore).ok);
+    QVERIFY(CalculeScore(s, 4, unScore, leScore).ok());
     const qint32 avant = leScore;
     s.contrat = AucunContrat;
-    QVERIFY(!CalculeScore(s, 4, unScore, leScore).ok);
+    QVERIFY(!CalculeScore(s, 4, unScore, leScore).ok());
     QCOMPARE(leScore, avant);
     QCOMPARE(unScore.LeScore, avant);
 }
@@ -263,9 +337,9 @@ void TestCalculeScore::deuxCalculsIdentiques() {
     QCOMPARE(a.lignes, b.lignes);
     QCOMPARE(a.texteAttaque, b.texteAttaque);
     QCOMPARE(a.leScore, b.leScore);
-    QVERIFY(unScore.PetitAtt && !unScore.PetitDef);
-    QVERIFY(unScore.Double && !unScore.Simple && !unScore.Triple);
-    QVERIFY(unScore.Chelem && !unScore.ChelAnn);
+    QCOMPARE(a.code, ErreurScore::Aucune);
+    QCOMPARE(b.code, ErreurScore::Aucune);
+    QCOMPARE(unScore.LeScore, b.leScore);
 }
 
 void TestCalculeScore::formateRemplitDansLOrdre() {

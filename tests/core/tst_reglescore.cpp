@@ -10,7 +10,10 @@ class TestRegleScore final : public QObject {
 private slots:
     void partage_data();
     void partage();
-    void saturation();
+    void limites_data();
+    void limites();
+    void partAttaque_data();
+    void partAttaque();
 };
 
 void TestRegleScore::partage_data() {
@@ -63,7 +66,7 @@ void TestRegleScore::partage() {
     roles.Appele = quint8(appele);
     roles.Mort1 = quint8(mort1);
     roles.Mort2 = quint8(mort2);
-    RegleScore(etat, roles, leScore);
+    QVERIFY(RegleScore(etat, roles, leScore));
     Totaux obtenus;
     for (int k = 1; k <= 7; ++k)
         obtenus << etat.Joueur[k].Total - 1000 * k;
@@ -71,17 +74,76 @@ void TestRegleScore::partage() {
     QCOMPARE(std::accumulate(obtenus.begin(), obtenus.end(), 0), 0);
 }
 
-void TestRegleScore::saturation() {
+// A total is never stopped at the 32-bit limit (the game would no longer sum
+// to zero): the settlement is refused whole, and a total may reach the limit exactly.
+void TestRegleScore::limites_data() {
+    QTest::addColumn<int>("totalPreneur");
+    QTest::addColumn<int>("totalDefenseur");
+    QTest::addColumn<qint64>("leScore");
+    QTest::addColumn<bool>("accepte");
+    constexpr int max = std::numeric_limits<qint32>::max();
+    constexpr int min = std::numeric_limits<qint32>::min();
+    QTest::newRow("preneur au-delà") << max - 10 << 0 << qint64(6) << false;
+    QTest::newRow("preneur juste au maximum") << max - 12 << 0 << qint64(2) << true;
+    QTest::newRow("défenseur au-delà") << 0 << min + 10 << qint64(11) << false;
+    QTest::newRow("défenseur juste au minimum") << 0 << min + 10 << qint64(10) << true;
+    QTest::newRow("score unité énorme") << 0 << 0 << qint64(3000000000) << false;
+}
+
+void TestRegleScore::limites() {
+    QFETCH(int, totalPreneur);
+    QFETCH(int, totalDefenseur);
+    QFETCH(qint64, leScore);
+    QFETCH(bool, accepte);
     EtatFeuille etat;
     etat.Nombre = 7;
-    etat.Joueur[1].Total = std::numeric_limits<qint32>::max() - 10;
-    etat.Joueur[2].Total = std::numeric_limits<qint32>::min() + 10;
+    etat.Joueur[1].Total = totalPreneur;
+    etat.Joueur[2].Total = totalDefenseur;
     TUnScore roles;
     roles.Preneur = 1;
-    RegleScore(etat, roles, 60000000);
-    QCOMPARE(etat.Joueur[1].Total, std::numeric_limits<qint32>::max());
-    QCOMPARE(etat.Joueur[2].Total, std::numeric_limits<qint32>::min());
-    QCOMPARE(etat.Joueur[3].Total, -60000000);
+    const EtatFeuille avant = etat;
+    QCOMPARE(RegleScore(etat, roles, leScore), accepte);
+    for (int k = 1; k <= 7; ++k) {
+        const qint64 attendu =
+            accepte ? avant.Joueur[k].Total + (k == 1 ? 6 : -1) * leScore : avant.Joueur[k].Total;
+        QCOMPARE(qint64(etat.Joueur[k].Total), attendu);
+    }
+}
+
+// What the attack side receives: once per defender, 4L for a self-call at five.
+void TestRegleScore::partAttaque_data() {
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<int>("morts");
+    QTest::addColumn<int>("preneur");
+    QTest::addColumn<int>("appele");
+    QTest::addColumn<qint64>("part");
+    QTest::newRow("trois") << 3 << 0 << 1 << 0 << qint64(2 * 27);
+    QTest::newRow("quatre") << 4 << 0 << 2 << 0 << qint64(3 * 27);
+    QTest::newRow("cinq avec appelé") << 5 << 0 << 2 << 4 << qint64(3 * 27);
+    QTest::newRow("cinq, s'appelle lui-même") << 5 << 0 << 2 << 2 << qint64(4 * 27);
+    QTest::newRow("six noms, un mort") << 5 << 1 << 1 << 3 << qint64(3 * 27);
+    QTest::newRow("six actifs") << 6 << 0 << 6 << 0 << qint64(5 * 27);
+}
+
+void TestRegleScore::partAttaque() {
+    QFETCH(int, nombre);
+    QFETCH(int, morts);
+    QFETCH(int, preneur);
+    QFETCH(int, appele);
+    QFETCH(qint64, part);
+    EtatFeuille etat;
+    etat.Nombre = quint8(nombre);
+    etat.Morts = quint8(morts);
+    TUnScore roles;
+    roles.Preneur = quint8(preneur);
+    roles.Appele = quint8(appele);
+    roles.Mort1 = morts == 1 ? 6 : 0;
+    QCOMPARE(::partAttaque(etat, roles, 27), part);
+    // The same as the settlement gives the taker and partner together.
+    QVERIFY(RegleScore(etat, roles, 27));
+    QCOMPARE(qint64(etat.Joueur[size_t(preneur)].Total) +
+                 (appele != preneur && appele != 0 ? etat.Joueur[size_t(appele)].Total : 0),
+             part);
 }
 
 QTEST_GUILESS_MAIN(TestRegleScore)

@@ -22,7 +22,7 @@ struct Montage {
     FausseInteraction f;
     QWidget principale;
     TFormUnScore dialogue{etat, f, &principale};
-    TSelectNom selectNom{etat, dialogue.UnScore, f, &principale};
+    TSelectNom selectNom{etat, f, &principale};
     TFormDetailScore detail{&principale};
 
     struct Question {

@@ -5,8 +5,11 @@
 
 #include "core/uresstrings.h"
 
+#include <QButtonGroup>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 class TstFormUnScore final : public QObject {
@@ -20,7 +23,8 @@ private slots:
     void groupes();
     void calcule_data();
     void calcule();
-    void pointsInvalides();
+    void erreurDeCalcul_data();
+    void erreurDeCalcul();
     void detail();
     void aide();
     void annuleGardeTout();
@@ -28,6 +32,14 @@ private slots:
     void placement_data();
     void placement();
     void activation();
+    void changementApresCalcul_data();
+    void changementApresCalcul();
+    void autreTableARecalculer();
+    void defenseSuivie();
+    void clavierGroupes();
+    void entreeCalcule();
+    void pointsSelectionnes();
+    void detailAuDebut();
 };
 
 void TstFormUnScore::fenetre() {
@@ -117,8 +129,10 @@ void TstFormUnScore::ordreTabulation() {
         w = w->nextInFocusChain();
     } while (w != d.OKBtn && chaine.size() < attendu.size());
     QCOMPARE(chaine, attendu);
-    // Tab goes to the boxes and buttons, not to the speed buttons, the game number or the comment.
-    QCOMPARE(d.SpeedButton[1]->focusPolicy(), Qt::NoFocus);
+    // Tab goes to the boxes and buttons and to one button of each group (the
+    // one down), not to the game number or the comment.
+    QCOMPARE(d.SpeedButton[1]->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(d.SpeedButton[2]->focusPolicy(), Qt::NoFocus);
     QVERIFY(!(d.Edit2->focusPolicy() & Qt::TabFocus));
     QVERIFY(!(d.Commentaire->focusPolicy() & Qt::TabFocus));
 }
@@ -209,20 +223,47 @@ void TstFormUnScore::calcule() {
     QVERIFY(m.f.messages.isEmpty());
 }
 
-void TstFormUnScore::pointsInvalides() {
+// The two computation errors: the missing contract is a plain notice (no
+// icon), unreadable points an error to mend.
+void TstFormUnScore::erreurDeCalcul_data() {
+    QTest::addColumn<bool>("sansContrat");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("icone"); // Icone
+    QTest::newRow("points décimaux")
+        << false << QStringLiteral("45.5")
+        << QStringLiteral("Les points doivent être un nombre entier.") << int(Icone::Erreur);
+    QTest::newRow("pas de contrat")
+        << true << QStringLiteral("45") << QStringLiteral("vous n'avez pas choisi le contrat")
+        << int(Icone::Aucune);
+}
+
+void TstFormUnScore::erreurDeCalcul() {
+    QFETCH(bool, sansContrat);
+    QFETCH(QString, points);
+    QFETCH(QString, texte);
+    QFETCH(int, icone);
     Montage m({}, 4, 0);
     m.dialogue.show();
     m.clique(m.dialogue.BitBtn4); // 0 points: a valid game, lost
     QCOMPARE(m.dialogue.Edit3->text(), QStringLiteral("-396"));
-    m.dialogue.Edit1->setText(QStringLiteral("45.5"));
+    m.dialogue.Edit1->setText(points);
+    if (sansContrat) {
+        // The window always keeps a contract down; release it behind its back.
+        m.dialogue.SpeedButton[4]->group()->setExclusive(false);
+        m.dialogue.SpeedButton[4]->setChecked(false);
+    }
     m.clique(m.dialogue.BitBtn4);
     QCOMPARE(m.f.messages.size(), 1);
     QCOMPARE(m.f.messages[0].titre, QStringLiteral("erreur"));
-    QCOMPARE(m.f.messages[0].texte, QStringLiteral("Les points doivent être un nombre entier."));
-    // The last figures stay; the explanation is emptied.
-    QCOMPARE(m.dialogue.Edit3->text(), QStringLiteral("-396"));
+    QCOMPARE(m.f.messages[0].texte, texte);
+    QCOMPARE(int(m.f.messages[0].icone), icone);
+    // The input changed, so the last figures went; the explanation is emptied
+    // and the score unit kept.
+    QCOMPARE(m.dialogue.Edit3->text(), QStringLiteral("à calculer"));
     QCOMPARE(m.dialogue.LeScore, -132);
     QVERIFY(m.detail.Memo1->toPlainText().isEmpty());
+    QVERIFY(!m.dialogue.OKBtn->isEnabled());
 }
 
 void TstFormUnScore::detail() {
@@ -292,32 +333,38 @@ void TstFormUnScore::ouvre() {
     QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
 }
 
+// The main window's place as a share of the desktop width B, so that the rows
+// hold on any screen: the dialog (548 wide) goes beside it when both fit.
 void TstFormUnScore::placement_data() {
-    QTest::addColumn<int>("bureau");
-    QTest::addColumn<QRect>("principale");
-    QTest::addColumn<bool>("deplace");
-    QTest::addColumn<int>("gauchePrincipale");
-    QTest::addColumn<QPoint>("dialogue");
-    QTest::newRow("place à droite")
-        << 1200 << QRect(10, 20, 400, 300) << true << 10 << QPoint(412, 30);
-    QTest::newRow("principale poussée")
-        << 1000 << QRect(300, 50, 400, 300) << true << 52 << QPoint(454, 60);
-    QTest::newRow("juste assez") << 949 << QRect(0, 0, 400, 300) << true << 0 << QPoint(402, 10);
-    QTest::newRow("trop étroit") << 948 << QRect(0, 0, 400, 300) << false << 0 << QPoint();
-    QTest::newRow("bien plus étroit") << 800 << QRect(5, 0, 700, 300) << false << 5 << QPoint();
+    QTest::addColumn<int>("gauche");   // main window left
+    QTest::addColumn<int>("haut");     // main window top
+    QTest::addColumn<int>("retrait");  // main window width = B - 548 - retrait
+    QTest::addColumn<bool>("deplace"); // the dialog moves beside it
+    QTest::addColumn<int>("gaucheApres");
+    QTest::newRow("place à droite") << 10 << 20 << 60 << true << 10;
+    QTest::newRow("principale poussée") << 300 << 50 << 100 << true << 100;
+    QTest::newRow("juste assez") << 0 << 0 << 1 << true << 0;
+    QTest::newRow("trop étroit") << 0 << 0 << 0 << false << 0;
+    QTest::newRow("bien plus étroit") << 5 << 0 << -300 << false << 5;
 }
 
 void TstFormUnScore::placement() {
-    QFETCH(int, bureau);
-    QFETCH(QRect, principale);
+    QFETCH(int, gauche);
+    QFETCH(int, haut);
+    QFETCH(int, retrait);
     QFETCH(bool, deplace);
-    QFETCH(int, gauchePrincipale);
-    QFETCH(QPoint, dialogue);
-    const TFormUnScore::Placement p = TFormUnScore::placement(bureau, principale, QSize(548, 324));
-    QCOMPARE(p.deplace, deplace);
-    QCOMPARE(p.gauchePrincipale, gauchePrincipale);
-    if (deplace)
-        QCOMPARE(p.dialogue, dialogue);
+    QFETCH(int, gaucheApres);
+    Montage m({}, 4, 0);
+    const int bureau = m.dialogue.screen()->availableGeometry().width();
+    QVERIFY(bureau > 548 + 200);
+    const int largeur = bureau - 548 - retrait;
+    m.principale.setGeometry(gauche, haut, largeur, 100);
+    const QPoint avant(7, 9);
+    m.dialogue.move(avant);
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&m.dialogue, &activation);
+    QCOMPARE(m.principale.pos(), QPoint(gaucheApres, haut));
+    QCOMPARE(m.dialogue.pos(), deplace ? QPoint(gaucheApres + largeur + 2, haut + 10) : avant);
 }
 
 void TstFormUnScore::activation() {
@@ -331,6 +378,171 @@ void TstFormUnScore::activation() {
     QCOMPARE(m.principale.x(), bureau - 100 - 548);
     QCOMPARE(m.dialogue.pos(), QPoint(bureau - 548 + 2, 50));
     QCOMPARE(m.dialogue.focusWidget(), m.dialogue.Edit1);
+}
+
+// Any input changed after "CALCULER" takes the figures back to "à calculer"
+// and "Ok" away; pressing a button already down changes nothing.
+void TstFormUnScore::changementApresCalcul_data() {
+    QTest::addColumn<QString>("points"); // typed after CALCULER; empty: untouched
+    QTest::addColumn<QList<int>>("clics");
+    QTest::addColumn<bool>("perime");
+    QTest::newRow("points") << QStringLiteral("5") << QList<int>{} << true;
+    QTest::newRow("points comptés par la défense") << QString() << QList<int>{2} << true;
+    QTest::newRow("bouts") << QString() << QList<int>{8} << true;
+    QTest::newRow("bouts comptés par la défense") << QString() << QList<int>{12} << true;
+    QTest::newRow("contrat") << QString() << QList<int>{3} << true;
+    QTest::newRow("petit au bout") << QString() << QList<int>{13} << true;
+    QTest::newRow("petit à la défense") << QString() << QList<int>{19} << true;
+    QTest::newRow("poignée") << QString() << QList<int>{17} << true;
+    QTest::newRow("chelem annoncé") << QString() << QList<int>{20} << true;
+    QTest::newRow("chelem réalisé") << QString() << QList<int>{14} << true;
+    QTest::newRow("bouton déjà enfoncé") << QString() << QList<int>{4, 9} << false;
+}
+
+void TstFormUnScore::changementApresCalcul() {
+    QFETCH(QString, points);
+    QFETCH(QList<int>, clics);
+    QFETCH(bool, perime);
+    Montage m({QStringLiteral("Ana"), QStringLiteral("Bob"), QStringLiteral("Cléo")}, 3, 0);
+    m.etat.NewSave = QStringLiteral("entry-perime.qvl");
+    m.dialogue.show();
+    m.dialogue.Edit1->setText(QStringLiteral("56"));
+    m.clique(m.dialogue.BitBtn4);
+    QCOMPARE(m.dialogue.Edit3->text(), QStringLiteral("+160"));
+    QVERIFY(m.dialogue.OKBtn->isEnabled());
+    if (!points.isEmpty()) {
+        m.dialogue.Edit1->selectAll();
+        QTest::keyClicks(m.dialogue.Edit1, points);
+    }
+    for (int n : clics)
+        m.clique(n);
+    QCOMPARE(!m.dialogue.OKBtn->isEnabled(), perime);
+    QCOMPARE(m.dialogue.Edit3->text() == QStringLiteral("à calculer"), perime);
+    QCOMPARE(m.dialogue.Edit4->text() == QStringLiteral("à calculer"), perime);
+    // A disabled "Ok" records nothing, asks nothing.
+    if (perime) {
+        m.clique(m.dialogue.OKBtn);
+        QVERIFY(!QFile::exists(m.etat.NewSave));
+        QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+        QVERIFY(m.f.messages.isEmpty());
+    }
+    // A new CALCULER gives "Ok" back.
+    m.clique(m.dialogue.BitBtn4);
+    QVERIFY(m.dialogue.OKBtn->isEnabled());
+}
+
+// Figures computed for another table size are taken back when the dialog opens again.
+void TstFormUnScore::autreTableARecalculer() {
+    Montage m({}, 4, 0);
+    m.dialogue.show();
+    m.clique(m.dialogue.BitBtn4);
+    QVERIFY(m.dialogue.OKBtn->isEnabled());
+    m.f.reponsesDialogue.enqueue([](QDialog&) { return int(QDialog::Rejected); });
+    m.dialogue.ouvre(QStringLiteral("2"));
+    QVERIFY(m.dialogue.OKBtn->isEnabled()); // same table: kept
+    m.etat.Nombre = 5;
+    m.f.reponsesDialogue.enqueue([](QDialog&) { return int(QDialog::Rejected); });
+    m.dialogue.ouvre(QStringLiteral("2"));
+    QVERIFY(!m.dialogue.OKBtn->isEnabled());
+    QCOMPARE(m.dialogue.Edit3->text(), QStringLiteral("à calculer"));
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+}
+
+// The taker's box is read-only and follows the defence figure as typed, with
+// the colours of the sides.
+void TstFormUnScore::defenseSuivie() {
+    Montage m({}, 5, 0);
+    m.dialogue.show();
+    m.clique(m.dialogue.BitBtn4);
+    QVERIFY(m.dialogue.Edit3->isReadOnly());
+    QVERIFY(!m.dialogue.Edit4->isReadOnly());
+    const QColor rouge(Qt::red), bleu(Qt::blue);
+    m.dialogue.Edit4->clear();
+    QTest::keyClicks(m.dialogue.Edit4, QStringLiteral("12"));
+    QCOMPARE(m.dialogue.Edit3->text(), QStringLiteral("-36"));
+    QCOMPARE(m.dialogue.Edit3->palette().color(QPalette::Text), rouge);
+    QCOMPARE(m.dialogue.Edit4->palette().color(QPalette::Text), bleu);
+    m.dialogue.Edit4->setText(QStringLiteral("-7"));
+    QCOMPARE(m.dialogue.Edit3->text(), QStringLiteral("+21"));
+    QCOMPARE(m.dialogue.Edit3->palette().color(QPalette::Text), bleu);
+    m.dialogue.Edit4->setText(QStringLiteral("x"));
+    QCOMPARE(m.dialogue.Edit3->text(), QString());
+    QVERIFY(m.dialogue.OKBtn->isEnabled()); // typing over the figure is allowed
+}
+
+// Every group is reached with Tab and worked with the arrows and Space.
+void TstFormUnScore::clavierGroupes() {
+    Montage m({}, 4, 0);
+    TFormUnScore& d = m.dialogue;
+    d.show();
+    QList<QWidget*> arrets; // the tab stops after Edit1, up to Edit3
+    QWidget* w = d.Edit1->nextInFocusChain();
+    for (int i = 0; i < 100 && w != d.Edit3; ++i, w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            arrets << w;
+    const QList<int> attendu{1, 9, 11, 4, 13, 15, 16, 20, 14};
+    QList<int> obtenus;
+    for (QWidget* a : arrets)
+        for (int n = 1; n <= 20; ++n)
+            if (a == d.SpeedButton[n])
+                obtenus << n;
+    QCOMPARE(obtenus, attendu);
+
+    // The arrows choose within a group where one is always down...
+    d.SpeedButton[4]->setFocus();
+    QTest::keyClick(d.SpeedButton[4], Qt::Key_Right);
+    QVERIFY(d.SpeedButton[5]->isChecked());
+    QVERIFY(!d.SpeedButton[4]->isChecked());
+    QCOMPARE(d.SpeedButton[5]->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(d.SpeedButton[4]->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(d.SpeedButton[5], Qt::Key_Left);
+    QTest::keyClick(d.SpeedButton[4], Qt::Key_Left);
+    QVERIFY(d.SpeedButton[3]->isChecked());
+    // ... move only among the poignées, and Space presses.
+    QTest::keyClick(d.SpeedButton[16], Qt::Key_Down);
+    QCOMPARE(d.SpeedButton[17]->focusPolicy(), Qt::TabFocus);
+    QVERIFY(!d.SpeedButton[17]->isChecked());
+    QTest::keyClick(d.SpeedButton[17], Qt::Key_Space);
+    QVERIFY(d.SpeedButton[17]->isChecked());
+    QTest::keyClick(d.SpeedButton[17], Qt::Key_Space);
+    QVERIFY(!d.SpeedButton[17]->isChecked());
+    QTest::keyClick(d.SpeedButton[13], Qt::Key_Space);
+    QVERIFY(d.SpeedButton[13]->isChecked());
+    QTest::keyClick(d.SpeedButton[20], Qt::Key_Space);
+    QVERIFY(d.SpeedButton[20]->isChecked());
+}
+
+void TstFormUnScore::entreeCalcule() {
+    Montage m({}, 4, 0);
+    m.dialogue.show();
+    m.dialogue.Edit1->setText(QStringLiteral("45"));
+    QTest::keyClick(m.dialogue.Edit1, Qt::Key_Return);
+    QCOMPARE(m.dialogue.Edit4->text(), QStringLiteral("-58"));
+    QVERIFY(m.dialogue.OKBtn->isEnabled());
+    QVERIFY(m.dialogue.isVisible());
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+}
+
+// The points box is ready to be typed over when the dialog comes up.
+void TstFormUnScore::pointsSelectionnes() {
+    Montage m({}, 4, 0);
+    m.dialogue.show();
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&m.dialogue, &activation);
+    QTest::keyClicks(m.dialogue.Edit1, QStringLiteral("45"));
+    QCOMPARE(m.dialogue.Edit1->text(), QStringLiteral("45"));
+}
+
+void TstFormUnScore::detailAuDebut() {
+    Montage m({}, 5, 0);
+    QStringList lignes;
+    for (int i = 1; i <= 40; ++i)
+        lignes << QStringLiteral("ligne %1").arg(i);
+    m.detail.afficheExplication(lignes);
+    m.detail.show();
+    QCOMPARE(m.detail.Memo1->textCursor().position(), 0);
+    QCOMPARE(m.detail.Memo1->verticalScrollBar()->value(), 0);
+    QVERIFY(m.detail.Memo1->verticalScrollBar()->maximum() > 0); // there is something below
 }
 
 QTEST_MAIN(TstFormUnScore)

@@ -3,6 +3,7 @@
 
 #include "montage.h"
 
+#include "storage/chargement.h"
 #include "storage/inifile.h"
 
 #include <QDir>
@@ -48,6 +49,13 @@ private slots:
     void figuresNonEntieres_data();
     void figuresNonEntieres();
     void ecritureRatee();
+    void defenseTapee_data();
+    void defenseTapee();
+    void remplacement_data();
+    void remplacement();
+    void totalAuxLimites();
+    void feuilleChangeeAilleurs();
+    void nouveauJoueurGardeApresRelecture();
     void mortDesigneCommePreneur();
     void relanceApresAnnulation();
 };
@@ -86,10 +94,18 @@ void TstOkBtn::questions_data() {
         << cinq << 5 << 0 << QList<const char*>{"Ana", "Dan"} << QStringList{preneur, appele}
         << QList<QStringList>{cinq, cinq} << QStringList{} << QList<int>{1, 4, 0, 0}
         << QList<int>{80, -40, -40, 40, -40, 0, 0};
-    QTest::newRow("cinq, le preneur s'appelle (sélection restante)")
-        << cinq << 5 << 0 << QList<const char*>{"Cléo", ""} << QStringList{preneur, appele}
+    // Picking the taker as partner is a self-call: he receives 4L.
+    QTest::newRow("cinq, le preneur s'appelle")
+        << cinq << 5 << 0 << QList<const char*>{"Cléo", "Cléo"} << QStringList{preneur, appele}
         << QList<QStringList>{cinq, cinq} << QStringList{} << QList<int>{3, 3, 0, 0}
         << QList<int>{-40, -40, 160, -40, -40, 0, 0};
+    // The partner question opens with nothing selected: "Ok" at once answers nothing.
+    QTest::newRow("appelé: Ok d'emblée")
+        << cinq << 5 << 0 << QList<const char*>{"Cléo", ""} << QStringList{preneur, appele}
+        << QList<QStringList>{cinq, cinq}
+        << QStringList{u"\"Vous devez répondre à la question.\""_s,
+                       u"Vous n'avez pas désigné le joueur appelé."_s}
+        << QList<int>{0, 0, 0, 0} << zero;
     QTest::newRow("sept noms, deux morts")
         << sept << 5 << 2 << QList<const char*>{"Bob", "Eve", "Ana", "Gus"}
         << QStringList{preneur, appele, mort, second}
@@ -199,6 +215,12 @@ void TstOkBtn::questions() {
         for (int k = 1; k <= NbSlots; ++k)
             QCOMPARE(ini.litEntier(s, u"Total_"_s + QString::number(k), -999), totaux[k - 1]);
         QCOMPARE(ini.litEntier(u"general"_s, u"nombre"_s, -1), nombre);
+        // The stored figures are what the totals moved by: each defender the
+        // defence figure, the attack side (taker and partner) the attack figure.
+        QCOMPARE(ini.litEntier(s, u"defense"_s, 0), -40);
+        const int attaque = totaux[roles[0] - 1] +
+                            (roles[1] != 0 && roles[1] != roles[0] ? totaux[roles[1] - 1] : 0);
+        QCOMPARE(ini.litEntier(s, u"attaque"_s, 0), attaque);
         QCOMPARE(ini.litEntier(u"general"_s, u"morts"_s, -1), morts);
     } else {
         // Still ready for another "Ok".
@@ -216,7 +238,10 @@ void TstOkBtn::enregistreEtRemetAZero() {
         m.clique(n);
     m.dialogue.Commentaire->setPlainText(u"donne de Bob\nbelle partie"_s);
     m.clique(m.dialogue.BitBtn4);
-    m.dialogue.Edit3->setText(u" +1000 "_s); // typed over the figure: stored as typed
+    // The defence figure typed over: stored as typed, the taker's follows.
+    m.dialogue.Edit4->selectAll();
+    QTest::keyClicks(m.dialogue.Edit4, u" -1000 "_s);
+    QCOMPARE(m.dialogue.Edit3->text(), u"+3000"_s);
     m.repond("Dan");
     m.clique(m.dialogue.OKBtn);
     QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
@@ -231,19 +256,18 @@ void TstOkBtn::enregistreEtRemetAZero() {
     QCOMPARE(ini.litEntier(u"general"_s, u"parties"_s, 0), 5);
     QCOMPARE(ini.litTexte(u"general"_s, u"Joueur_3"_s, {}), u"Cléo"_s);
     QCOMPARE(ini.litTexte(s, u"preneur"_s, {}), u"Dan"_s);
-    QCOMPARE(ini.litEntier(s, u"attaque"_s, 0), 1000);
+    QCOMPARE(ini.litEntier(s, u"attaque"_s, 0), 3000);
     QCOMPARE(ini.litTexte(s, u"contrat"_s, {}), u"garde contre le chien"_s);
     QCOMPARE(ini.litEntier(s, u"nbbouts"_s, -1), 2); // 1 counted by the defence
     QCOMPARE(ini.litTexte(s, u"petitaubout"_s, {}), u"defense"_s);
     QCOMPARE(ini.litTexte(s, u"poignee"_s, {}), u"double"_s);
     QCOMPARE(ini.litTexte(s, u"chelem"_s, {}), u"annonce"_s);
     QVERIFY(ini.litTexte(s, u"comm"_s, {}).contains(u"belle partie"_s));
-    const int leScore = m.dialogue.LeScore;
-    QCOMPARE(ini.litEntier(s, u"defense"_s, 0), -leScore);
-    QCOMPARE(totaux(m.etat), (QList<int>{-leScore, -leScore, -leScore, 3 * leScore, 0, 0, 0}));
+    QCOMPARE(ini.litEntier(s, u"defense"_s, 0), -1000);
+    QCOMPARE(totaux(m.etat), (QList<int>{-1000, -1000, -1000, 3000, 0, 0, 0}));
     QFile::remove(m.etat.NewSave);
 
-    // Ready for the next game; the comment stays.
+    // Ready for the next game; the comment went with its game.
     TFormUnScore& d = m.dialogue;
     QCOMPARE(d.Edit1->text(), u"0"_s);
     QList<int> enfonces;
@@ -256,25 +280,24 @@ void TstOkBtn::enregistreEtRemetAZero() {
         QCOMPARE(e->palette().color(QPalette::Text), QColor(Qt::black));
     }
     QVERIFY(!d.OKBtn->isEnabled());
-    QCOMPARE(d.Commentaire->toPlainText(), u"donne de Bob\nbelle partie"_s);
+    QVERIFY(d.Commentaire->toPlainText().isEmpty());
 }
 
+// The taker's figure follows the defence figure, so only the latter can be
+// something else than an integer.
 void TstOkBtn::figuresNonEntieres_data() {
-    QTest::addColumn<QString>("attaque");
     QTest::addColumn<QString>("defense");
-    QTest::newRow("à calculer") << u"à calculer"_s << u"à calculer"_s;
-    QTest::newRow("décimale") << u"12.5"_s << u"-4"_s;
-    QTest::newRow("défense vide") << u"+120"_s << u""_s;
-    QTest::newRow("trop grand") << u"99999999999"_s << u"3"_s;
+    QTest::newRow("à calculer") << u"à calculer"_s;
+    QTest::newRow("décimale") << u"12.5"_s;
+    QTest::newRow("défense vide") << u""_s;
+    QTest::newRow("trop grand") << u"99999999999"_s;
 }
 
 void TstOkBtn::figuresNonEntieres() {
-    QFETCH(QString, attaque);
     QFETCH(QString, defense);
     Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s}, 3, 0);
     m.etat.NewSave = feuille;
     calcule(m);
-    m.dialogue.Edit3->setText(attaque);
     m.dialogue.Edit4->setText(defense);
     m.clique(m.dialogue.OKBtn); // no answer queued: any question would be reported
     QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
@@ -285,7 +308,7 @@ void TstOkBtn::figuresNonEntieres() {
     QVERIFY(m.dialogue.isVisible());
     QVERIFY(!QFile::exists(feuille));
     QCOMPARE(totaux(m.etat), QList<int>(7, 0));
-    QCOMPARE(m.dialogue.Edit3->text(), attaque);
+    QCOMPARE(m.dialogue.Edit4->text(), defense);
 }
 
 void TstOkBtn::ecritureRatee() {
@@ -361,6 +384,208 @@ void TstOkBtn::relanceApresAnnulation() {
     QCOMPARE(roles(m.dialogue.UnScore), (QList<int>{2, 3, 0, 0}));
     QCOMPARE(m.dialogue.result(), int(QDialog::Accepted));
     QCOMPARE(totaux(m.etat), (QList<int>{-40, 80, 40, -40, -40, 0, 0}));
+}
+
+// A defence figure typed over the computed one moves every total by exactly
+// what is stored: each defender by it, the attack side by the stored attack.
+void TstOkBtn::defenseTapee_data() {
+    QTest::addColumn<QStringList>("roster");
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<int>("morts");
+    QTest::addColumn<QList<const char*>>("reponses");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("edit3"); // what the taker's box shows
+    QTest::addColumn<int>("attaque");   // stored
+    const QStringList cinq{u"Ana"_s, u"Bob"_s, u"Cléo"_s, u"Dan"_s, u"Eve"_s};
+    QTest::newRow("trois, perdu") << cinq.mid(0, 3) << 3 << 0 << QList<const char*>{"Bob"}
+                                  << u"+100"_s << u"-200"_s << -200;
+    QTest::newRow("quatre, gagné")
+        << cinq.mid(0, 4) << 4 << 0 << QList<const char*>{"Dan"} << u"-300"_s << u"+900"_s << 900;
+    QTest::newRow("cinq, appelé") << cinq << 5 << 0 << QList<const char*>{"Ana", "Eve"} << u"-81"_s
+                                  << u"+243"_s << 243;
+    // The dialog shows 3L before the roles are known; the stored attack is 4L.
+    QTest::newRow("cinq, s'appelle lui-même")
+        << cinq << 5 << 0 << QList<const char*>{"Ana", "Ana"} << u"-27"_s << u"+81"_s << 108;
+    QTest::newRow("cinq noms, un mort")
+        << cinq << 4 << 1 << QList<const char*>{"Bob", "Eve"} << u"0"_s << u"0"_s << 0;
+}
+
+void TstOkBtn::defenseTapee() {
+    QFETCH(QStringList, roster);
+    QFETCH(int, nombre);
+    QFETCH(int, morts);
+    QFETCH(QList<const char*>, reponses);
+    QFETCH(QString, tape);
+    Montage m(roster, nombre, morts);
+    m.etat.NewSave = feuille;
+    for (int k = 1; k <= NbSlots; ++k)
+        m.etat.Joueur[size_t(k)].Total = 1000 * k;
+    calcule(m);
+    m.dialogue.Edit4->clear();
+    QTest::keyClicks(m.dialogue.Edit4, tape);
+    QTEST(m.dialogue.Edit3->text(), "edit3");
+    QVERIFY(m.dialogue.OKBtn->isEnabled());
+    for (const char* r : reponses)
+        m.repond(r);
+    m.clique(m.dialogue.OKBtn);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QVERIFY(m.f.messages.isEmpty());
+    QCOMPARE(m.dialogue.result(), int(QDialog::Accepted));
+
+    const IniFile ini(feuille);
+    const int defense = ini.litEntier(u"Partie_1"_s, u"defense"_s, -1);
+    QCOMPARE(defense, tape.toInt());
+    QTEST(ini.litEntier(u"Partie_1"_s, u"attaque"_s, -1), "attaque");
+    const TUnScore& r = m.dialogue.UnScore;
+    int attaqueRecue = 0;
+    for (int k = 1; k <= NbSlots; ++k) {
+        const int change = m.etat.Joueur[size_t(k)].Total - 1000 * k;
+        QCOMPARE(ini.litEntier(u"Partie_1"_s, u"Total_"_s + QString::number(k), 0),
+                 m.etat.Joueur[size_t(k)].Total);
+        if (k == r.Preneur || k == r.Appele)
+            attaqueRecue += change;
+        else if (k == r.Mort1 || k == r.Mort2 || k > nombre + morts)
+            QCOMPARE(change, 0);
+        else
+            QCOMPARE(change, defense);
+    }
+    QTEST(attaqueRecue, "attaque");
+}
+
+// "partie n°" names a game the sheet holds: "Ok" asks first, "Non" by default.
+void TstOkBtn::remplacement_data() {
+    QTest::addColumn<bool>("oui");
+    QTest::newRow("non: rien ne change") << false;
+    QTest::newRow("oui: remplacée, le compte reste") << true;
+}
+
+void TstOkBtn::remplacement() {
+    QFETCH(bool, oui);
+    QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), feuille);
+    QFile::setPermissions(feuille, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray avant = [] {
+        QFile f(feuille);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    Montage m({u"Anne"_s, u"Bruno"_s, u"Claire"_s, u"David"_s}, 4, 0);
+    m.etat.NewSave = feuille;
+    // Opened as the main window opens it, the counter edited back.
+    m.f.reponsesDialogue.enqueue([](QDialog&) { return int(QDialog::Rejected); });
+    m.dialogue.ouvre(u"1"_s);
+    calcule(m);
+    m.f.reponsesQuestion.enqueue(oui);
+    if (oui)
+        m.repond("Claire");
+    m.clique(m.dialogue.OKBtn);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QCOMPARE(m.f.questions.size(), 1);
+    QCOMPARE(m.f.questions[0].parDefaut, Reponse::Non);
+    QVERIFY2(m.f.questions[0].texte.contains(u"n°1"_s), qPrintable(m.f.questions[0].texte));
+    QVERIFY2(m.f.messages.isEmpty(), qPrintable(m.f.messages.value(0).texte));
+    QFile f(feuille);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray apres = f.readAll();
+    if (!oui) {
+        QCOMPARE(apres, avant);
+        QVERIFY(m.questions.isEmpty()); // no role asked for a game not to be recorded
+        QVERIFY(m.dialogue.isVisible());
+        QVERIFY(m.dialogue.OKBtn->isEnabled());
+        QCOMPARE(totaux(m.etat), QList<int>(7, 0));
+        return;
+    }
+    const IniFile ini(feuille);
+    QCOMPARE(ini.litTexte(u"Partie_1"_s, u"preneur"_s, {}), u"Claire"_s);
+    QCOMPARE(ini.litEntier(u"general"_s, u"parties"_s, 0), 2); // never below game 2
+    QCOMPARE(ini.litTexte(u"Partie_2"_s, u"preneur"_s, {}), u"Bruno"_s);
+    QCOMPARE(m.dialogue.partiesEnregistrees(), 2);
+}
+
+// A total that would leave 32 bits: refused with a message, nothing changes.
+void TstOkBtn::totalAuxLimites() {
+    Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s}, 3, 0);
+    m.etat.NewSave = feuille;
+    m.etat.Joueur[2].Total = std::numeric_limits<qint32>::max() - 79;
+    calcule(m); // Bob taking would receive +80
+    m.repond("Bob");
+    m.clique(m.dialogue.OKBtn);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QCOMPARE(m.f.messages.size(), 1);
+    QVERIFY2(m.f.messages[0].texte.contains(u"2147483647"_s), qPrintable(m.f.messages[0].texte));
+    QVERIFY(!QFile::exists(feuille));
+    QCOMPARE(totaux(m.etat),
+             (QList<int>{0, std::numeric_limits<qint32>::max() - 79, 0, 0, 0, 0, 0}));
+    QVERIFY(m.dialogue.isVisible());
+    // One point less and the total reaches the limit exactly.
+    m.etat.Joueur[2].Total -= 1;
+    m.repond("Bob");
+    m.clique(m.dialogue.OKBtn);
+    QCOMPARE(m.dialogue.result(), int(QDialog::Accepted));
+    QCOMPARE(m.etat.Joueur[2].Total, std::numeric_limits<qint32>::max());
+}
+
+// Another program wrote the sheet while the dialog was open: nothing is
+// written over it, the dialog says so and closes for the sheet to be read again.
+void TstOkBtn::feuilleChangeeAilleurs() {
+    QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), feuille);
+    QFile::setPermissions(feuille, QFile::ReadOwner | QFile::WriteOwner);
+    Montage m({u"Anne"_s, u"Bruno"_s, u"Claire"_s, u"David"_s}, 4, 0);
+    m.etat.NewSave = feuille;
+    QByteArray autre;
+    m.f.reponsesDialogue.enqueue([&autre](QDialog&) {
+        // Written behind the window's back while the dialog is shown.
+        QFile f(feuille);
+        if (f.open(QIODevice::Append)) {
+            f.write("\r\n[notes]\r\nlu=1\r\n");
+            f.close();
+        }
+        QFile g(feuille);
+        autre = g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
+        return int(QDialog::Rejected);
+    });
+    QCOMPARE(m.dialogue.ouvre(u"3"_s), int(QDialog::Rejected));
+    calcule(m);
+    // The change is seen before any question: the picker is never shown.
+    m.clique(m.dialogue.OKBtn);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QCOMPARE(m.f.messages.size(), 1);
+    QVERIFY2(m.f.messages[0].texte.contains(feuille), qPrintable(m.f.messages[0].texte));
+    QVERIFY(m.dialogue.feuilleChangee());
+    QCOMPARE(m.dialogue.result(), int(QDialog::Rejected));
+    QFile f(feuille);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), autre);
+    QCOMPARE(totaux(m.etat), QList<int>(7, 0));
+    QCOMPARE(m.dialogue.Edit1->text(), u"56"_s); // the entry is kept
+}
+
+// A player who joins at game 3 is in the sheet's roster from then on: a
+// reload shows her with the total stored with the last game.
+void TstOkBtn::nouveauJoueurGardeApresRelecture() {
+    Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s}, 3, 0);
+    m.etat.NewSave = feuille;
+    for (const char* preneur : {"Ana", "Bob"}) {
+        calcule(m);
+        m.repond(preneur);
+        m.clique(m.dialogue.OKBtn);
+        m.dialogue.setNumero(QString::number(m.dialogue.partiesEnregistrees() + 1));
+    }
+    m.etat.Joueur[4].Noms = u"Dan"_s;
+    m.etat.Nombre = 4;
+    calcule(m);
+    m.repond("Dan");
+    m.clique(m.dialogue.OKBtn);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QCOMPARE(m.dialogue.partiesEnregistrees(), 3);
+    QCOMPARE(totaux(m.etat), (QList<int>{0, 0, -120, 120, 0, 0, 0}));
+
+    const FeuilleChargee f = chargeFeuille(feuille);
+    QCOMPARE(f.noms[4], u"Dan"_s);
+    QCOMPARE(f.nombre, 4);
+    const EtatFeuille relu = etatApresChargement(f, feuille);
+    for (int k = 1; k <= NbSlots; ++k)
+        QCOMPARE(relu.Joueur[size_t(k)].Total, m.etat.Joueur[size_t(k)].Total);
+    // The earlier games keep the names they were recorded with.
+    QCOMPARE(IniFile(feuille).litTexte(u"Partie_1"_s, u"preneur"_s, {}), u"Ana"_s);
 }
 
 QTEST_MAIN(TstOkBtn)

@@ -1,94 +1,153 @@
-// The name picker alone: which role field receives the answer and which slot
-// a name designates.
+// The name picker alone: the names it offers, the slot the chosen name
+// designates, and no slot when the question goes unanswered.
 
 #include "montage.h"
+
+#include <QMouseEvent>
+
+using namespace Qt::StringLiterals;
 
 class TstSelectNom final : public QObject {
     Q_OBJECT
 private slots:
-    void remplitLePremierRoleLibre_data();
-    void remplitLePremierRoleLibre();
+    void choisit_data();
+    void choisit();
+    void questionSuivanteSansSelection();
+    void clavierEtDoubleClic_data();
+    void clavierEtDoubleClic();
     void sansSelection();
     void annule();
 };
 
-namespace {
-// Offers noms, selects choix (the last item of that text) and presses "Ok".
-int choisit(Montage& m, const QStringList& noms, const QString& choix) {
-    m.selectNom.ListBox1->clear();
-    m.selectNom.ListBox1->addItems(noms);
-    const QList<QListWidgetItem*> items = m.selectNom.ListBox1->findItems(choix, Qt::MatchExactly);
-    if (!items.isEmpty())
-        m.selectNom.ListBox1->setCurrentItem(items.last());
-    m.selectNom.setResult(-1);
-    QTest::mouseClick(m.selectNom.OKBtn, Qt::LeftButton);
-    return m.selectNom.result();
-}
-} // namespace
-
-void TstSelectNom::remplitLePremierRoleLibre_data() {
+void TstSelectNom::choisit_data() {
     QTest::addColumn<QStringList>("roster");
-    QTest::addColumn<int>("nombre");
-    QTest::addColumn<QStringList>("choix");
-    QTest::addColumn<QList<int>>("roles"); // Preneur, Appele, Mort1, Mort2
-    const QStringList cinq{QStringLiteral("Ana"), QStringLiteral("Bob"), QStringLiteral("Cléo"),
-                           QStringLiteral("Dan"), QStringLiteral("Eve")};
-    QTest::newRow("preneur") << cinq << 5 << QStringList{QStringLiteral("Cléo")}
-                             << QList<int>{3, 0, 0, 0};
-    QTest::newRow("appelé à cinq")
-        << cinq << 5 << QStringList{QStringLiteral("Cléo"), QStringLiteral("Ana")}
-        << QList<int>{3, 1, 0, 0};
-    QTest::newRow("à quatre le second va au mort")
-        << cinq << 4 << QStringList{QStringLiteral("Cléo"), QStringLiteral("Ana")}
-        << QList<int>{3, 0, 1, 0};
-    QTest::newRow("tous remplis, rien de plus")
-        << cinq << 5
-        << QStringList{QStringLiteral("Ana"), QStringLiteral("Bob"), QStringLiteral("Cléo"),
-                       QStringLiteral("Dan"), QStringLiteral("Eve")}
-        << QList<int>{1, 2, 3, 4};
+    QTest::addColumn<QList<int>>("candidats");
+    QTest::addColumn<QString>("choix");
+    QTest::addColumn<QStringList>("offerts"); // the names the list shows
+    QTest::addColumn<int>("slot");
+    const QStringList cinq{u"Ana"_s, u"Bob"_s, u"Cléo"_s, u"Dan"_s, u"Eve"_s};
+    QTest::newRow("preneur") << cinq << QList<int>{1, 2, 3, 4, 5} << u"Cléo"_s << cinq << 3;
+    QTest::newRow("parmi les candidats seulement")
+        << cinq << QList<int>{2, 4, 5} << u"Eve"_s << QStringList{u"Bob"_s, u"Dan"_s, u"Eve"_s}
+        << 5;
     QTest::newRow("homonymes : le dernier slot")
-        << QStringList{QStringLiteral("Ana"), QStringLiteral("Bob"), QStringLiteral("Ana"),
-                       QStringLiteral("Dan")}
-        << 4 << QStringList{QStringLiteral("Ana")} << QList<int>{3, 0, 0, 0};
-    QTest::newRow("casse exacte") << QStringList{QStringLiteral("ana"), QStringLiteral("Ana"),
-                                                 QStringLiteral("ANA")}
-                                  << 3 << QStringList{QStringLiteral("Ana")}
-                                  << QList<int>{2, 0, 0, 0};
+        << QStringList{u"Ana"_s, u"Bob"_s, u"Ana"_s, u"Dan"_s} << QList<int>{1, 2, 4} << u"Ana"_s
+        << QStringList{u"Ana"_s, u"Bob"_s, u"Dan"_s} << 3;
+    QTest::newRow("casse exacte") << QStringList{u"ana"_s, u"Ana"_s, u"ANA"_s}
+                                  << QList<int>{1, 2, 3} << u"Ana"_s
+                                  << QStringList{u"ana"_s, u"Ana"_s, u"ANA"_s} << 2;
 }
 
-void TstSelectNom::remplitLePremierRoleLibre() {
+void TstSelectNom::choisit() {
     QFETCH(QStringList, roster);
-    QFETCH(int, nombre);
-    QFETCH(QStringList, choix);
-    QFETCH(QList<int>, roles);
-    Montage m(roster, nombre, 0);
-    for (const QString& nom : choix)
-        QCOMPARE(choisit(m, roster, nom), int(QDialog::Accepted));
-    const TUnScore& u = m.dialogue.UnScore;
-    QCOMPARE((QList<int>{u.Preneur, u.Appele, u.Mort1, u.Mort2}), roles);
+    QFETCH(QList<int>, candidats);
+    QFETCH(QString, choix);
+    QFETCH(QStringList, offerts);
+    QFETCH(int, slot);
+    Montage m(roster, 5, 0);
+    // An answer left from an earlier question must not count.
+    m.selectNom.ListBox1->addItem(u"ancien"_s);
+    m.selectNom.ListBox1->setCurrentRow(m.selectNom.ListBox1->count() - 1);
+    m.repond(choix.toUtf8().constData());
+    const std::optional<int> r = m.selectNom.choisit(u"Qui tenait avec ?"_s, candidats);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QCOMPARE(m.questions.size(), 1);
+    QCOMPARE(m.questions[0].texte, u"Qui tenait avec ?"_s);
+    QCOMPARE(m.questions[0].noms, offerts);
+    QCOMPARE(r, std::optional<int>(slot));
     QVERIFY(m.f.messages.isEmpty());
 }
 
-void TstSelectNom::sansSelection() {
-    Montage m({QStringLiteral("Ana"), QStringLiteral("Bob"), QStringLiteral("Cléo")}, 3, 0);
-    QCOMPARE(choisit(m, {QStringLiteral("Ana"), QStringLiteral("Bob")}, QString()),
-             int(QDialog::Rejected));
-    QCOMPARE(m.dialogue.UnScore.Preneur, quint8{0});
+// The partner question comes after the taker's on the same names, but the
+// taker's answer is not left selected: "Ok" at once answers nothing.
+void TstSelectNom::questionSuivanteSansSelection() {
+    Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s}, 5, 0);
+    m.repond("Bob");
+    QCOMPARE(m.selectNom.choisit(u"Qui était le preneur ?"_s, {1, 2, 3}), std::optional<int>(2));
+    bool selection = true;
+    m.f.reponsesDialogue.enqueue([&selection](QDialog& d) {
+        auto& picker = static_cast<TSelectNom&>(d);
+        selection = !picker.ListBox1->selectedItems().isEmpty() ||
+                    picker.ListBox1->currentItem() != nullptr;
+        picker.setResult(-1);
+        QTest::mouseClick(picker.OKBtn, Qt::LeftButton);
+        return picker.result();
+    });
+    QCOMPARE(m.selectNom.choisit(u"Qui tenait avec ?"_s, {1, 2, 3}), std::nullopt);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QVERIFY(!selection);
     QCOMPARE(m.f.messages.size(), 1);
-    QCOMPARE(m.f.messages[0].titre, QStringLiteral("erreur"));
-    QCOMPARE(m.f.messages[0].texte, QStringLiteral("\"Vous devez répondre à la question.\""));
+    QCOMPARE(m.f.messages[0].texte, u"\"Vous devez répondre à la question.\""_s);
+}
+
+// The list alone answers: arrows then Enter, or a double click on a name.
+void TstSelectNom::clavierEtDoubleClic_data() {
+    QTest::addColumn<QList<int>>("touches"); // keys on the list; none: a double click
+    QTest::addColumn<int>("ligne");          // the row double-clicked
+    QTest::addColumn<int>("slot");
+    QTest::newRow("bas, entrée: le premier nom")
+        << QList<int>{Qt::Key_Down, Qt::Key_Return} << -1 << 1;
+    QTest::newRow("bas, bas, entrée du pavé")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter} << -1 << 2;
+    QTest::newRow("double clic sur le troisième") << QList<int>{} << 2 << 4;
+}
+
+void TstSelectNom::clavierEtDoubleClic() {
+    QFETCH(QList<int>, touches);
+    QFETCH(int, ligne);
+    QFETCH(int, slot);
+    Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s, u"Dan"_s}, 4, 0);
+    m.f.reponsesDialogue.enqueue([&](QDialog& d) {
+        auto& picker = static_cast<TSelectNom&>(d);
+        picker.show();
+        picker.setResult(-1);
+        QListWidget* liste = picker.ListBox1;
+        for (int touche : touches)
+            QTest::keyClick(liste, Qt::Key(touche));
+        if (ligne >= 0) {
+            const QPoint centre = liste->visualItemRect(liste->item(ligne)).center();
+            // A click, then the double click Qt makes of a second one.
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, centre);
+            QMouseEvent double_(QEvent::MouseButtonDblClick, centre,
+                                liste->viewport()->mapToGlobal(centre), Qt::LeftButton,
+                                Qt::LeftButton, {});
+            QCoreApplication::sendEvent(liste->viewport(), &double_);
+        }
+        return picker.result();
+    });
+    QCOMPARE(m.selectNom.choisit(u"Qui était le preneur ?"_s, {1, 2, 4}), std::optional<int>(slot));
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QVERIFY(m.f.messages.isEmpty());
+    QVERIFY(!m.selectNom.isVisible());
+}
+
+void TstSelectNom::sansSelection() {
+    Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s}, 3, 0);
+    m.repond("");
+    QCOMPARE(m.selectNom.choisit(u"Qui était le preneur ?"_s, {1, 2}), std::nullopt);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QCOMPARE(m.selectNom.result(), int(QDialog::Rejected));
+    QCOMPARE(m.f.messages.size(), 1);
+    QCOMPARE(m.f.messages[0].titre, u"erreur"_s);
+    QCOMPARE(m.f.messages[0].texte, u"\"Vous devez répondre à la question.\""_s);
     QCOMPARE(m.f.messages[0].icone, Icone::Erreur);
 }
 
 void TstSelectNom::annule() {
-    Montage m({QStringLiteral("Ana"), QStringLiteral("Bob"), QStringLiteral("Cléo")}, 3, 0);
-    m.selectNom.ListBox1->clear();
-    m.selectNom.ListBox1->addItems({QStringLiteral("Ana"), QStringLiteral("Bob")});
-    m.selectNom.ListBox1->setCurrentRow(1);
-    m.selectNom.setResult(-1);
-    QTest::mouseClick(m.selectNom.CancelBtn, Qt::LeftButton);
+    Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s}, 3, 0);
+    m.repond("Bob", false);
+    QCOMPARE(m.selectNom.choisit(u"Qui était le preneur ?"_s, {1, 2}), std::optional<int>(2));
+    // Cancelling with a name selected still gives no slot.
+    m.f.reponsesDialogue.enqueue([](QDialog& d) {
+        auto& picker = static_cast<TSelectNom&>(d);
+        picker.ListBox1->setCurrentRow(1);
+        picker.setResult(-1);
+        QTest::mouseClick(picker.CancelBtn, Qt::LeftButton);
+        return picker.result();
+    });
+    QCOMPARE(m.selectNom.choisit(u"Qui était le preneur ?"_s, {1, 2}), std::nullopt);
     QCOMPARE(m.selectNom.result(), int(QDialog::Rejected));
-    QCOMPARE(m.dialogue.UnScore.Preneur, quint8{0});
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
     QVERIFY(m.f.messages.isEmpty());
 }
 

@@ -171,8 +171,8 @@ void TstSoiree::soiree() {
     QCOMPARE(f.messages[0].texte, u"Vous n'avez pas désigné le joueur appelé."_s);
     verifie(3, {-258, 57, -193, 329, 65});
 
-    // 4. Five players, Bob calls himself (the selection left over answers).
-    joue(prise56, 1, {"Bob", ""});
+    // 4. Five players, Bob calls himself: he picks his own name as partner.
+    joue(prise56, 1, {"Bob", "Bob"});
     verifie(4, {-298, 217, -233, 289, 25});
 
     // 5. Six names: one sits out (Fil), five play; Dan with Eve.
@@ -181,13 +181,13 @@ void TstSoiree::soiree() {
     joue(prise56, 1, {"Dan", "Eve", "Fil"});
     verifie(5, {-338, 177, -273, 369, 65, 0});
 
-    // 6. Seven names, two sit out; a second "Ana" is named taker then dead:
-    // refused, then the right roles.
-    tapeNom(7, u"Ana"_s);
+    // 6. Seven names, two sit out (Fil and Gus); Cléo with Dan. (Two players
+    // can no longer share a name, so a dead player cannot also be the taker:
+    // tst_okbtn builds that roster directly.)
+    tapeNom(7, u"Gus"_s);
     QVERIFY(p->main.Mort[2]->isChecked());
-    joue(prise56, 2, {"Ana", "Bob", "Ana", "Fil", "Cléo", "Dan", "Ana", "Fil"});
-    QCOMPARE(f.messages.size(), 2);
-    QCOMPARE(f.messages[1].texte, u"\"Un joueur \"mort\" ne peut être preneur ou appelé.\""_s);
+    joue(prise56, 1, {"Cléo", "Dan", "Gus", "Fil"});
+    QCOMPARE(f.messages.size(), 1);
     verifie(6, {-378, 137, -193, 409, 25, 0, 0});
 
     // 7. Seven active players: nobody sits out; Eve takes.
@@ -212,11 +212,11 @@ void TstSoiree::soiree() {
     QList<QList<int>> lignes;
     for (int ligne = 1; ligne <= 7; ++ligne) {
         QList<int> valeurs;
-        for (int colonne = 0; colonne <= 3; ++colonne)
+        for (int colonne = 0; colonne <= 7; ++colonne)
             valeurs << lisEntier(p->main.celluleListe(colonne, ligne)).value_or(-99999);
         lignes << valeurs;
     }
-    QCOMPARE(f.messages.size(), 2);
+    QCOMPARE(f.messages.size(), 1);
 
     // Closing saves the sheet under a name; the next start loads it.
     f.reponsesEnregistrer.enqueue(u"soiree.qvl"_s);
@@ -229,23 +229,29 @@ void TstSoiree::soiree() {
     f.reponsesOuvrir.enqueue(u"soiree.qvl"_s);
     p = std::make_unique<Fenetres>(f);
     QVERIFY2(f.verifie().isEmpty(), qPrintable(f.verifie()));
-    QCOMPARE(f.messages.size(), 2);
+    QCOMPARE(f.messages.size(), 1);
     TMainForm& m = p->main;
     QCOMPARE(m.compteur(), u"7"_s);
     const QList<int> totaux{-418, 97, -233, 369, 265, -40, -40};
-    // The sheet keeps the roster of its first game (three players): loading
-    // brings back their totals and columns; players who joined later are not
-    // part of the sheet's roster.
-    for (int k = 1; k <= 3; ++k)
+    // The sheet keeps the roster of its last game: the players who joined
+    // during the evening come back with their totals and columns.
+    for (int k = 1; k <= 7; ++k)
         QCOMPARE(lisEntier(m.Score[static_cast<std::size_t>(k)]->text()).value_or(-99999),
                  totaux[k - 1]);
+    // Every cell the evening filled reads the same (a player's cells before
+    // she joined may read 0 after loading).
     for (int ligne = 1; ligne <= 7; ++ligne) {
         QList<int> valeurs;
-        for (int colonne = 0; colonne <= 3; ++colonne)
-            valeurs << lisEntier(m.celluleListe(colonne, ligne)).value_or(-99999);
+        for (int colonne = 0; colonne <= 7; ++colonne)
+            valeurs << (lignes[ligne - 1][colonne] == -99999
+                            ? -99999
+                            : lisEntier(m.celluleListe(colonne, ligne)).value_or(-99999));
         QCOMPARE(valeurs, lignes[ligne - 1]);
     }
+    QCOMPARE(lignes[6].count(-99999), 0); // the last game has all seven
     QCOMPARE(m.celluleListe(2, 0), u"Bob"_s);
+    QCOMPARE(m.celluleListe(7, 0), u"Gus"_s);
+    QCOMPARE(m.Nom[5]->text(), u"Eve"_s);
     f.reponsesOuvrir.clear();
     p->main.close();
     QVERIFY2(f.verifie().isEmpty(), qPrintable(f.verifie()));

@@ -2,7 +2,7 @@
 
 #include <QImage>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QScreen>
 #include <QTest>
 
 #include "core/uresstrings.h"
@@ -14,26 +14,30 @@ namespace {
 
 const QString Feuille = QStringLiteral(QUORVEL_TEST_DATA "/graph-trois-parties.qvl");
 
-// A main window with its game list as the main window keeps it: the header
-// row carries the names, the header column the game numbers.
+// A main window and the game list as the graph reads it: row 0 the names,
+// row N the game number and the totals after game N.
 struct Banc {
     EtatFeuille etat;
     QWidget principale;
-    QTableWidget* liste = new QTableWidget(&principale);
+    CellulesListe cellules{
+        {QString(), QStringLiteral("Anne"), QStringLiteral("Bruno"), QStringLiteral("Chloé")}};
     TPostIt postIt;
     QString compteur = QStringLiteral("3");
-    TForm3 graphe{etat,   *liste,     [this] { return compteur; }, [] { return Feuille; },
-                  postIt, &principale};
+    TForm3 graphe{etat, source(), postIt, &principale};
 
     explicit Banc(const QList<QStringList>& parties) {
         etat.Nombre = 3;
-        liste->setColumnCount(3);
-        liste->setHorizontalHeaderLabels(
-            {QStringLiteral("Anne"), QStringLiteral("Bruno"), QStringLiteral("Chloé")});
-        liste->setRowCount(static_cast<int>(parties.size()));
         for (int r = 0; r < parties.size(); ++r)
-            for (int c = 0; c < 3; ++c)
-                liste->setItem(r, c, new QTableWidgetItem(parties[r][c]));
+            cellules << (QStringList{QString::number(r + 1)} + parties[r]);
+    }
+    Q_DISABLE_COPY_MOVE(Banc)
+
+    SourceGraphe source() {
+        SourceGraphe s;
+        s.compteur = [this] { return compteur; };
+        s.liste = [this] { return sourceDe(cellules); };
+        s.feuille = [] { return Feuille; };
+        return s;
     }
 
     QImage rendu() {
@@ -61,6 +65,9 @@ private slots:
     void sansCourbe();
     void clic_data();
     void clic();
+    void clicSansPartie_data();
+    void clicSansPartie();
+    void noteDansLEcran();
     void placement();
 };
 
@@ -87,7 +94,9 @@ void TstUgraph::dessin() {
     QCOMPARE(e.NbPoints, 3);
     QVERIFY(e.aDesCourbes());
     const int z = e.zero();
-    QCOMPARE(z, 415 - (78 * 415) / 198);
+    // The mapping leaves room under it for the three players' 1 to 3 pixel shifts.
+    QCOMPARE(e.MaxY, 415 - 3);
+    QCOMPARE(z, 412 - (78 * 412) / 198);
 
     // The vertical axis and the zero line in black.
     QCOMPARE(image.pixel(e.MinX, 100), qRgb(0, 0, 0));
@@ -102,6 +111,14 @@ void TstUgraph::dessin() {
         const QPoint p = e.point(m, n, TroisParties[n - 1][m - 1].toInt());
         QCOMPARE(image.pixel(p), couleurs.at(m - 1));
     }
+    // Every point of every curve lies inside the picture; the lowest total
+    // (Bruno's -78 after game 3) is drawn on its last rows, not cut.
+    for (int m = 1; m <= 3; ++m)
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY(image.rect().contains(e.point(m, n, TroisParties[n - 1][m - 1].toInt())));
+    const QPoint plusBas = e.point(2, 3, -78);
+    QCOMPARE(plusBas.y(), 2 + 412);
+    QCOMPARE(image.pixel(plusBas), couleurs.at(1));
 }
 
 void TstUgraph::sansCourbe_data() {
@@ -119,7 +136,7 @@ void TstUgraph::sansCourbe() {
     const QImage image = b.rendu();
     const Echelle& e = b.graphe.graphe().echelle;
     const int z = e.zero();
-    QCOMPARE(z, 415 / 2);
+    QCOMPARE(z, (415 - 3) / 2);
     // Axes only: black on the axes, nothing coloured anywhere.
     QCOMPARE(image.pixel(e.MinX, 300), qRgb(0, 0, 0));
     QCOMPARE(image.pixel(e.MaxX, z), qRgb(0, 0, 0));
@@ -136,7 +153,57 @@ void TstUgraph::clic_data() {
     QTest::newRow("left, game 1") << Qt::LeftButton << 1;
     QTest::newRow("right, cancelled game 2") << Qt::RightButton << 2;
     QTest::newRow("middle, cancelled game 2") << Qt::MiddleButton << 2;
-    QTest::newRow("missing game 9") << Qt::LeftButton << 9;
+}
+
+// A click that names no game of the list (past the last one, left of the
+// axis, or after the sheet was reset) shows no report at all.
+void TstUgraph::clicSansPartie_data() {
+    QTest::addColumn<int>("partie");
+    QTest::addColumn<QString>("compteurApres");
+    QTest::newRow("game 9 of 3") << 9 << QStringLiteral("3");
+    QTest::newRow("game 4 of 3") << 4 << QStringLiteral("3");
+    QTest::newRow("after a reset") << 2 << QStringLiteral("0");
+}
+
+void TstUgraph::clicSansPartie() {
+    QFETCH(int, partie);
+    QFETCH(QString, compteurApres);
+    Banc b(TroisParties);
+    b.principale.show();
+    b.graphe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.graphe));
+    b.rendu();
+    const Echelle e = b.graphe.graphe().echelle;
+    if (compteurApres == QLatin1String("0")) {
+        // The main window was reset: no game, an empty list.
+        b.compteur = compteurApres;
+        b.cellules.resize(1);
+        b.rendu();
+    }
+    const QPoint pointeur(std::max(e.MinX + (partie - 1) * e.Increment + 1, 0), 40);
+    QTest::mousePress(b.graphe.PaintBox1, Qt::LeftButton, {}, pointeur);
+    QVERIFY(!b.postIt.isVisible());
+    QVERIFY(b.postIt.lignes().isEmpty() || b.postIt.lignes() == QStringList{QString()});
+}
+
+// The note stays on the screen when the click is near its lower right corner.
+void TstUgraph::noteDansLEcran() {
+    Banc b(TroisParties);
+    b.principale.show();
+    b.graphe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b.graphe));
+    const QRect ecran = b.graphe.screen()->geometry();
+    b.graphe.move(ecran.right() - b.graphe.width() + 50, ecran.bottom() - b.graphe.height() + 50);
+    b.rendu();
+    const Echelle& e = b.graphe.graphe().echelle;
+    const QPoint pointeur(e.MinX + 2 * e.Increment + 1, b.graphe.PaintBox1->height() - 5);
+    QTest::mousePress(b.graphe.PaintBox1, Qt::LeftButton, {}, pointeur);
+    QVERIFY(b.postIt.isVisible());
+    QVERIFY2(ecran.contains(b.postIt.geometry()), qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                                                 .arg(b.postIt.x())
+                                                                 .arg(b.postIt.y())
+                                                                 .arg(b.postIt.width())
+                                                                 .arg(b.postIt.height())));
 }
 
 void TstUgraph::clic() {

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -290,6 +291,52 @@ private slots:
     // shape under its text (Shape1) are stacked on purpose; the buttons of one
     // block share a one-pixel border, and so do the roster boxes, whose column
     // lets Nom2 and Nom6 ride two pixels over the box above them.
+    // Seven players with long names: the statistics window has a column for
+    // each, every name and value whole, and the window stays on the screen
+    // (as wide as every column needs, or as the desktop when that is less:
+    // the grid then scrolls).
+    void septJoueursDansLesStats() {
+        const QString feuille = dossier_.filePath(QStringLiteral("sept.qvl"));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVEL_SOURCE_DIR "/tests/looks/sept.qvl"), feuille));
+        QFile::setPermissions(feuille, QFile::ReadOwner | QFile::WriteOwner);
+        Soiree sept(feuille);
+        sept.MainForm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sept.MainForm));
+        QCOMPARE(sept.MainForm.compteur(), QStringLiteral("3"));
+        sept.MainForm.BtnStatsClick();
+        QApplication::processEvents();
+        TForm2& stats = sept.Form2;
+        QVERIFY(stats.isVisible());
+        const QTableWidget& grille = *stats.StringGrid1;
+        QCOMPARE(grille.columnCount(), 8);
+        QStringList coupes;
+        const QFontMetrics fm(grille.font());
+        int largeur = 2 * grille.frameWidth();
+        for (int c = 0; c < grille.columnCount(); ++c) {
+            largeur += grille.columnWidth(c);
+            for (int r = 0; r < grille.rowCount(); ++r)
+                if (const QTableWidgetItem* cellule = grille.item(r, c);
+                    cellule != nullptr &&
+                    fm.horizontalAdvance(cellule->text()) > grille.columnWidth(c))
+                    coupes << cellule->text();
+        }
+        QVERIFY2(coupes.isEmpty(), qPrintable(coupes.join(QStringLiteral(", "))));
+        QCOMPARE(grille.item(0, 7)->text(), QStringLiteral("Gilles-Henri Fontaine"));
+        // Within the desktop's width: no player's column beyond its right edge.
+        const QRect bureau = stats.screen()->availableGeometry();
+        QVERIFY2(stats.x() >= bureau.left() && stats.x() + stats.width() <= bureau.right() + 1,
+                 qPrintable(QStringLiteral("%1 + %2 hors de %3 à %4")
+                                .arg(stats.x())
+                                .arg(stats.width())
+                                .arg(bureau.left())
+                                .arg(bureau.right())));
+        QVERIFY(stats.width() >= std::min(largeur, bureau.width()));
+        const QPixmap image = stats.grab();
+        QVERIFY(image.save(sortie_.absoluteFilePath(
+            QStringLiteral("apparence-Form2-sept-%1-x%2.png").arg(langue_, echelle_))));
+        QCOMPARE(sept.f.verifie(), QString());
+    }
+
     void sansChevauchement_data() { lignesFenetres(); }
     void sansChevauchement() {
         QFETCH(QString, nom);

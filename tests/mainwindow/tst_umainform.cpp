@@ -1,11 +1,6 @@
+#include "app/programme.h"
 #include "common/dossiertest.h"
 #include "common/fausseinteraction.h"
-#include "entry/udetailscore.h"
-#include "entry/uformunscore.h"
-#include "entry/uselectnom.h"
-#include "graph/ugraph.h"
-#include "mainwindow/umainform.h"
-#include "stats/uformstats.h"
 #include "storage/inifile.h"
 #include "ui/upopup.h"
 
@@ -20,49 +15,48 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cstdio>
 #include <memory>
 
 namespace {
 
 const QString travail = QStringLiteral("nouveau.tmp");
 
-// The main window and the windows it uses, as the program builds them.
-struct Programme {
+// The program as main() builds it, started with `choix` as the open
+// dialog's answer (nothing: cancelled).
+struct Banc {
     FausseInteraction f;
-    std::unique_ptr<TMainForm> fenetre;
-    std::unique_ptr<TPostIt> postIt;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<Programme> programme;
+    TMainForm* fenetre = nullptr;
+    TPostIt* postIt = nullptr;
+    TForm2* form2 = nullptr;
+    TForm3* form3 = nullptr;
 
-    // Starts with `choix` as the open dialog's answer (nothing: cancelled).
-    explicit Programme(const std::optional<QString>& choix) {
-        f.reponsesOuvrir << choix;
-        fenetre = std::make_unique<TMainForm>(f);
-        postIt = std::make_unique<TPostIt>(fenetre.get());
-        const auto compteur = [this] { return fenetre->compteur(); };
-        form2 = std::make_unique<TForm2>(fenetre->etat(), compteur, fenetre.get());
-        form3 = std::make_unique<TForm3>(
-            fenetre->etat(), *fenetre->ListeParties, compteur,
-            [this] { return fenetre->etat().NewSave; }, *postIt, fenetre.get());
-        fenetre->attache(nullptr, nullptr, nullptr, postIt.get(), form2.get(), form3.get());
+    explicit Banc(const std::optional<QString>& choix)
+        : Banc(QList<std::optional<QString>>{choix}, {}) {}
+    // Several answers to the open dialog and to questions asked at start-up.
+    Banc(const QList<std::optional<QString>>& choix, const QList<bool>& reponses) {
+        for (const auto& c : choix)
+            f.reponsesOuvrir << c;
+        for (bool r : reponses)
+            f.reponsesQuestion << r;
+        programme = std::make_unique<Programme>(f);
+        fenetre = &programme->MainForm;
+        postIt = &programme->PostIt;
+        form2 = &programme->Form2;
+        form3 = &programme->Form3;
     }
-    ~Programme() {
-        form3.reset();
-        form2.reset();
-        postIt.reset();
-        fenetre.reset();
-    }
-    Programme(const Programme&) = delete;
-    Programme& operator=(const Programme&) = delete;
+    Q_DISABLE_COPY_MOVE(Banc)
 
     TMainForm& w() { return *fenetre; }
 
     void active() {
         fenetre->show();
         fenetre->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenetre.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fenetre));
     }
 
     // Types a name in box k and presses Enter (editing done).
@@ -121,7 +115,13 @@ bool visibleDans(const QWidget* w) {
 
 class TstUMainForm final : public QObject {
     Q_OBJECT
+private:
+    // The system's data folders, where an installed help is looked for: ours,
+    // empty unless a test puts a page there.
+    QTemporaryDir donnees_;
+
 private slots:
+    void initTestCase();
     void demarrageSansPointeur();
     void demarrageAvecPointeur_data();
     void demarrageAvecPointeur();
@@ -162,11 +162,29 @@ private slots:
     void pageAideLivree();
     void pageAideAnglaiseLivree();
     void ajouterScoreDeBoutEnBout();
+    void secondeFenetreSurFeuilleTenue();
+    void secondeFenetreSurTravailTenu_data();
+    void secondeFenetreSurTravailTenu();
+    void feuilleChangeeDerriere_data();
+    void feuilleChangeeDerriere();
+    void feuilleChangeePendantLaSaisie();
+    void cheminLongEntier();
+    void nomsAvecEntree();
+    void nomEnDouble_data();
+    void nomEnDouble();
+    void listeSuitLaDernierePartie();
+    void raisonsStatsGraphes();
 };
+
+void TstUMainForm::initTestCase() {
+    QVERIFY(donnees_.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(donnees_.filePath(QStringLiteral("maison"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(donnees_.path()));
+}
 
 void TstUMainForm::demarrageSansPointeur() {
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     TMainForm& w = p.w();
     QCOMPARE(p.f.dialoguesFichier.size(), 1);
     const DialogueFichier& o = p.f.dialoguesFichier.constFirst();
@@ -188,7 +206,8 @@ void TstUMainForm::demarrageSansPointeur() {
     QCOMPARE(w.nbLignesListe(), 2);
     QVERIFY(w.Mort[0]->isChecked());
     QVERIFY(p.f.messages.isEmpty());
-    QCOMPARE(d.fichiers(), QStringList());
+    // Only the lock of the working file this window keeps.
+    QCOMPARE(d.fichiers(), QStringList{QStringLiteral("nouveau.tmp.lock")});
     QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
 }
 
@@ -205,14 +224,14 @@ void TstUMainForm::demarrageAvecPointeur() {
     if (existe)
         d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("vendredi.qvl"));
     d.ecrit(QStringLiteral("Quorvel.ini"), feuille.toUtf8() + "\r\nreste ignoré\r\n");
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     QCOMPARE(p.f.dialoguesFichier.constFirst().nomInitial,
              existe ? feuille : QStringLiteral("nouveau.qvl"));
 }
 
 void TstUMainForm::dispositionDeLaFenetre() {
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     TMainForm& w = p.w();
     QCOMPARE(w.windowTitle(), QStringLiteral("Quorvel 2"));
     QCOMPARE(w.ListeParties->geometry(), QRect(304, 32, 552, 528));
@@ -236,7 +255,7 @@ void TstUMainForm::dispositionDeLaFenetre() {
 void TstUMainForm::chargeExemple() {
     DossierTest d;
     const QString feuille = d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl"));
-    Programme p(feuille);
+    Banc p(feuille);
     TMainForm& w = p.w();
     QCOMPARE(w.etat().NewSave, feuille);
     const QStringList noms{QStringLiteral("Anne"), QStringLiteral("Bruno"),
@@ -248,9 +267,12 @@ void TstUMainForm::chargeExemple() {
         QCOMPARE(w.etat().Joueur[k].Noms, noms.at(k - 1));
     }
     QVERIFY(!visibleDans(w.Nom[5]));
-    // Game 2 is cancelled: the boxes hold the totals of game 1.
-    QCOMPARE(w.textesTotaux()[1], QStringLiteral("264"));
+    // Game 2 is cancelled: the boxes hold the totals of game 1, signed and
+    // coloured as after a recording.
+    QCOMPARE(w.textesTotaux()[1], QStringLiteral("+264"));
     QCOMPARE(w.textesTotaux()[4], QStringLiteral("-88"));
+    QCOMPARE(w.Score[1]->palette().color(QPalette::Text), QColor(Qt::blue));
+    QCOMPARE(w.Score[4]->palette().color(QPalette::Text), QColor(Qt::red));
     QCOMPARE(w.Edit13->text(), QStringLiteral("2"));
     QCOMPARE(w.nbColonnesListe(), 5);
     QCOMPARE(w.nbLignesListe(), 3);
@@ -271,7 +293,7 @@ void TstUMainForm::chargeExemple() {
 
 void TstUMainForm::chargeSeptJoueursDeuxMorts() {
     DossierTest d;
-    Programme p(d.copie(QStringLiteral("main-sept.qvl"), QStringLiteral("sept.qvl")));
+    Banc p(d.copie(QStringLiteral("main-sept.qvl"), QStringLiteral("sept.qvl")));
     TMainForm& w = p.w();
     for (int k = 1; k <= 7; ++k) {
         QVERIFY(visibleDans(w.Nom[k]));
@@ -284,7 +306,7 @@ void TstUMainForm::chargeSeptJoueursDeuxMorts() {
     QCOMPARE(p.ligneListe(2), (QStringList{QStringLiteral("2"), {}, {}, {}, {}, {}, {}, {}}));
     QCOMPARE(p.ligneListe(3).at(7), QStringLiteral("-40"));
     QCOMPARE(w.textesTotaux()[7], QStringLiteral("-40"));
-    QCOMPARE(w.textesTotaux()[3], QStringLiteral("200"));
+    QCOMPARE(w.textesTotaux()[3], QStringLiteral("+200"));
     QCOMPARE(w.etat().Nombre, quint8{5});
     QCOMPARE(w.etat().Morts, quint8{2});
 }
@@ -293,7 +315,7 @@ void TstUMainForm::fichierNonFeuilleRefuse() {
     DossierTest d;
     const QByteArray texte("liste des courses\r\npain\r\n");
     d.ecrit(QStringLiteral("courses.txt"), texte);
-    Programme p(d.chemin(QStringLiteral("courses.txt")));
+    Banc p(d.chemin(QStringLiteral("courses.txt")));
     QCOMPARE(p.w().etat().NewSave, travail);
     QCOMPARE(p.f.messages.size(), 1);
     QCOMPARE(p.f.messages.constFirst().titre, QStringLiteral("erreur"));
@@ -306,7 +328,7 @@ void TstUMainForm::fichierNonFeuilleRefuse() {
 void TstUMainForm::fichierVideAccepte() {
     DossierTest d;
     d.ecrit(QStringLiteral("vide.qvl"), QByteArray());
-    Programme p(d.chemin(QStringLiteral("vide.qvl")));
+    Banc p(d.chemin(QStringLiteral("vide.qvl")));
     TMainForm& w = p.w();
     // Nothing to load and nothing to lose: the window keeps its design state.
     QCOMPARE(w.etat().NewSave, d.chemin(QStringLiteral("vide.qvl")));
@@ -330,7 +352,7 @@ void TstUMainForm::travailRestantMisDeCote() {
     d.ecrit(QStringLiteral("recuperation-1.qvl"), "déjà là\r\n");
     if (!parRemiseAZero)
         d.copie(QStringLiteral("exemple.qvl"), travail);
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     if (parRemiseAZero) {
         QVERIFY(p.f.messages.isEmpty());
         d.copie(QStringLiteral("exemple.qvl"), travail); // games recorded meanwhile
@@ -347,7 +369,7 @@ void TstUMainForm::travailRestantMisDeCote() {
 
 void TstUMainForm::remiseAZero() {
     DossierTest d;
-    Programme p(d.copie(QStringLiteral("main-sept.qvl"), QStringLiteral("sept.qvl")));
+    Banc p(d.copie(QStringLiteral("main-sept.qvl"), QStringLiteral("sept.qvl")));
     TMainForm& w = p.w();
     QTest::mouseClick(w.BtnRaz, Qt::LeftButton);
     QVERIFY(w.Mort[0]->isChecked());
@@ -373,7 +395,7 @@ void TstUMainForm::remiseAZero() {
 
 void TstUMainForm::saisieNom3() {
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     p.active();
     TMainForm& w = p.w();
     w.Nom[3]->setFocus();
@@ -392,7 +414,7 @@ void TstUMainForm::saisieNom3() {
 
 void TstUMainForm::septNomsPuisRetraits() {
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     p.active();
     TMainForm& w = p.w();
     const int attendu[8] = {0, 0, 0, 0, 0, 0, 1, 2};
@@ -433,7 +455,7 @@ void TstUMainForm::septNomsPuisRetraits() {
 
 void TstUMainForm::nom3VideCacheLaSuite() {
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     p.active();
     TMainForm& w = p.w();
     for (int k = 1; k <= 5; ++k)
@@ -450,7 +472,7 @@ void TstUMainForm::nom3VideCacheLaSuite() {
 
 void TstUMainForm::retourArriereDansNom4() {
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     p.active();
     TMainForm& w = p.w();
     w.Nom[4]->show();
@@ -467,7 +489,7 @@ void TstUMainForm::retourArriereDansNom4() {
 
 void TstUMainForm::largeurDesColonnes() {
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     p.active();
     TMainForm& w = p.w();
     QCOMPARE(w.ListeParties->horizontalHeader()->defaultSectionSize(), 64);
@@ -518,12 +540,12 @@ void TstUMainForm::clicDroit() {
     QFETCH(QPoint, cellule);
     QFETCH(QStringList, lignes);
     DossierTest d;
-    Programme p(d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl")));
+    Banc p(d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl")));
     p.active();
     p.presse(Qt::RightButton, cellule.x(), cellule.y());
     QCOMPARE(p.postIt->lignes(), lignes);
     QVERIFY(p.postIt->isVisible());
-    QCOMPARE(QApplication::activeWindow(), p.fenetre.get());
+    QCOMPARE(QApplication::activeWindow(), p.fenetre);
     const int largeur = p.w().ListeParties->horizontalHeader()->defaultSectionSize();
     QCOMPARE(p.postIt->width(), 3 * largeur);
     QCOMPARE(p.postIt->height(), 13 * lignes.size() + 50);
@@ -535,7 +557,7 @@ void TstUMainForm::clicDroit() {
 void TstUMainForm::clicDroitSuitLeDefilement() {
     DossierTest d;
     d.ecrit(QStringLiteral("longue.qvl"), "[general]\r\nJoueur_1=Anne\r\nparties=60\r\n");
-    Programme p(d.chemin(QStringLiteral("longue.qvl")));
+    Banc p(d.chemin(QStringLiteral("longue.qvl")));
     p.active();
     QCOMPARE(p.w().nbLignesListe(), 61);
     p.w().ListeParties->verticalScrollBar()->setValue(30);
@@ -551,7 +573,7 @@ void TstUMainForm::clicDroitSuitLeDefilement() {
 void TstUMainForm::clicGaucheAnnuleEtRestaure() {
     DossierTest d;
     const QString feuille = d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl"));
-    Programme p(feuille);
+    Banc p(feuille);
     p.active();
     const auto visible = [&](int n) {
         return IniFile(feuille).litBooleen(QStringLiteral("Partie_%1").arg(n),
@@ -565,6 +587,7 @@ void TstUMainForm::clicGaucheAnnuleEtRestaure() {
     QCOMPARE(p.f.questions.constLast().texte,
              QStringLiteral("Supprimer contrat demandé par Anne : garde"));
     QCOMPARE(p.f.questions.constLast().icone, Icone::Aucune);
+    QCOMPARE(p.f.questions.constLast().parDefaut, Reponse::Non); // Enter keeps the game
     QVERIFY(!visible(1));
 
     p.f.reponsesQuestion << false;
@@ -587,7 +610,7 @@ void TstUMainForm::clicGaucheAnnuleEtRestaure() {
 
 void TstUMainForm::clicGaucheEchecEcriture() {
     DossierTest d;
-    Programme p(d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl")));
+    Banc p(d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl")));
     p.active();
     const QString ailleurs = d.chemin(QStringLiteral("absent/soir.qvl"));
     p.w().etat().NewSave = ailleurs;
@@ -603,7 +626,7 @@ void TstUMainForm::clicGaucheEchecEcriture() {
 
 void TstUMainForm::touchesF1F2AvecModificateurs() {
     DossierTest d;
-    Programme p(d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl")));
+    Banc p(d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl")));
     p.active();
     TMainForm& w = p.w();
     w.Nom[2]->setFocus();
@@ -613,6 +636,11 @@ void TstUMainForm::touchesF1F2AvecModificateurs() {
     const QList<QByteArray> export_ = d.lit(QStringLiteral("exportquorvel.csv")).split('\n');
     QCOMPARE(export_.size(), 3); // header, game 1, and the end after the last CR LF
     QVERIFY(export_.at(1).startsWith("\"05/03/2021 21:07:45\",\"Anne\",264,-88"));
+    // A short message names the file written.
+    QCOMPARE(p.f.messages.size(), 1);
+    QVERIFY(
+        p.f.messages.constFirst().texte.contains(d.chemin(QStringLiteral("exportquorvel.csv"))));
+    p.f.messages.clear();
 
     // No help page anywhere: the message says so.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ShiftModifier);
@@ -634,9 +662,8 @@ void TstUMainForm::touchesF1F2AvecModificateurs() {
 
 void TstUMainForm::aideInstallee() {
     DossierTest d;
-    Programme p(std::nullopt);
-    const QString dossier = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                            QStringLiteral("/../share/quorvel/html"));
+    Banc p(std::nullopt);
+    const QString dossier = donnees_.filePath(QStringLiteral("quorvel/html"));
     QVERIFY(QDir().mkpath(dossier));
     const QString page = dossier + QStringLiteral("/quorvel.html");
     {
@@ -669,7 +696,7 @@ void TstUMainForm::aideDansLaLangue() {
     QFETCH(QStringList, pages);
     QFETCH(QString, ouverte);
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     QVERIFY(QDir().mkpath(QStringLiteral("html/en")));
     for (const QString& page : std::as_const(pages))
         d.ecrit(page, "<html></html>");
@@ -681,7 +708,7 @@ void TstUMainForm::aideDansLaLangue() {
 
 void TstUMainForm::siteDoubleClic() {
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     p.active();
     p.f.ouvertureReussie = false; // a failure is not reported
     QTest::mouseDClick(p.w().Label11, Qt::LeftButton);
@@ -701,7 +728,7 @@ void TstUMainForm::statsEtGraphes() {
     QFETCH(QString, fixture);
     QFETCH(bool, ouvertes);
     DossierTest d;
-    Programme p(d.copie(fixture, QStringLiteral("feuille.qvl")));
+    Banc p(d.copie(fixture, QStringLiteral("feuille.qvl")));
     p.w().etat().Joueur[1].NbGarde = 99;
     QTest::mouseClick(p.w().BtnStats, Qt::LeftButton);
     QCOMPARE(p.w().etat().Joueur[1].NbGarde, 1); // recomputed either way
@@ -714,8 +741,9 @@ void TstUMainForm::fermetureSauveAvecCopieEtPointeur() {
     DossierTest d;
     const QString nom = d.chemin(QStringLiteral("vendredi.qvl"));
     {
-        Programme p(std::nullopt);
+        Banc p(std::nullopt);
         d.copie(QStringLiteral("exemple.qvl"), travail); // games recorded
+        p.w().noteFeuille();                             // by this window
         d.ecrit(QStringLiteral("vendredi.qvl"), "ancien\r\n");
         d.ecrit(QStringLiteral("vendredi.qvl.bak"), "plus ancien\r\n");
         p.f.reponsesEnregistrer << nom;
@@ -734,13 +762,13 @@ void TstUMainForm::fermetureSauveAvecCopieEtPointeur() {
     QCOMPARE(d.lit(QStringLiteral("Quorvel.ini")), nom.toUtf8() + "\r\n");
     QVERIFY(!QFile::exists(d.chemin(travail)));
     // The next start proposes the saved sheet.
-    Programme suivant(std::nullopt);
+    Banc suivant(std::nullopt);
     QCOMPARE(suivant.f.dialoguesFichier.constFirst().nomInitial, nom);
 }
 
 void TstUMainForm::fermetureSansPartieNeDemandeRien() {
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     d.ecrit(QStringLiteral("vendredi.qvl"), "ancien\r\n");
     QVERIFY(p.w().close());
     QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
@@ -751,13 +779,14 @@ void TstUMainForm::fermetureSansPartieNeDemandeRien() {
 
 void TstUMainForm::fermetureAnnuleeDemande() {
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     d.copie(QStringLiteral("exemple.qvl"), travail);
     p.f.reponsesEnregistrer << std::nullopt;
     p.f.reponsesQuestion << false;
     QVERIFY(!p.w().close());
     QCOMPARE(p.f.questions.size(), 1);
     QVERIFY(p.f.questions.constFirst().texte.contains(QStringLiteral("les 2 parties")));
+    QCOMPARE(p.f.questions.constFirst().parDefaut, Reponse::Non); // Escape, Enter: still open
     QCOMPARE(d.lit(travail), DossierTest::fixture(QStringLiteral("exemple.qvl")));
 
     p.f.reponsesEnregistrer << std::nullopt;
@@ -770,8 +799,9 @@ void TstUMainForm::fermetureAnnuleeDemande() {
 
 void TstUMainForm::fermetureEchecGardeLeTravail() {
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     d.copie(QStringLiteral("exemple.qvl"), travail);
+    p.w().noteFeuille();
     p.f.reponsesEnregistrer << d.chemin(QStringLiteral("absent/vendredi.qvl"));
     QVERIFY(!p.w().close());
     QCOMPARE(p.f.messages.size(), 1);
@@ -783,7 +813,7 @@ void TstUMainForm::fermetureEchecGardeLeTravail() {
 
 void TstUMainForm::fermetureFeuilleOuverteGardeLeTravailRestant() {
     DossierTest d;
-    Programme p(d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl")));
+    Banc p(d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl")));
     d.copie(QStringLiteral("main-sept.qvl"), travail); // left by another run
     QVERIFY(p.w().close());
     QCOMPARE(d.lit(QStringLiteral("recuperation-1.qvl")),
@@ -807,9 +837,7 @@ void TstUMainForm::ajouterScoreCompteurNonEntier() {
     QFETCH(QString, compteur);
     QFETCH(QString, numero);
     DossierTest d;
-    Programme p(std::nullopt);
-    TFormUnScore saisie(p.w().etat(), p.f, p.fenetre.get());
-    p.w().attache(&saisie, nullptr, nullptr, p.postIt.get(), nullptr, nullptr);
+    Banc p(std::nullopt);
     for (int k = 1; k <= 4; ++k)
         p.nomme(k, QStringLiteral("J%1").arg(k));
     p.w().Mort[2]->setChecked(true);
@@ -832,7 +860,7 @@ void TstUMainForm::ajouterScoreCompteurNonEntier() {
 
 void TstUMainForm::rafraichissementApresPartie() {
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     TMainForm& w = p.w();
     for (int k = 1; k <= 4; ++k)
         p.nomme(k, QStringLiteral("J%1").arg(k));
@@ -866,7 +894,7 @@ void TstUMainForm::rafraichissementApresPartie() {
 
 void TstUMainForm::aideComptage() {
     DossierTest d;
-    Programme p(std::nullopt);
+    Banc p(std::nullopt);
     TMainForm& w = p.w();
     QCOMPARE(w.Label8->text(), QStringLiteral("Resultat"));
     w.show();
@@ -889,9 +917,9 @@ void TstUMainForm::pageAideLivree() {
     QFile page(QStringLiteral(QUORVEL_SOURCE_DIR "/html/quorvel.html"));
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QString texte = QString::fromUtf8(page.readAll());
-    for (const char* attendu :
-         {"<html lang=\"fr\">", "Ajouter un score", "garde contre le chien", "petit au bout",
-          "poignée", "chelem", "morts", "recuperation-1.qvl"})
+    for (const char* attendu : {"<html lang=\"fr\">", "Ajouter un score", "garde contre le chien",
+                                "petit au bout", "poignée", "chelem", "morts", "recuperation-1.qvl",
+                                "vendredi.qvl.lock", "<b>Non</b>", "trois donnes"})
         QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
 }
 
@@ -907,7 +935,8 @@ void TstUMainForm::pageAideAnglaiseLivree() {
     QVERIFY(!anglaise.isEmpty());
     for (const char* attendu :
          {"<html lang=\"en\">", "Add a score", "COMPUTE", "show details", "garde contre le chien",
-          "petit au bout", "games played", "recuperation-1.qvl", "exportquorvel.csv"})
+          "petit au bout", "games played", "recuperation-1.qvl", "exportquorvel.csv",
+          "friday.qvl.lock", "<b>No</b>", "third deal"})
         QVERIFY2(anglaise.contains(QString::fromUtf8(attendu)), attendu);
     static const QRegularExpression ancre(QStringLiteral("id=\"([a-z]+)\""));
     const auto ancres = [](const QString& texte) {
@@ -927,12 +956,8 @@ void TstUMainForm::pageAideAnglaiseLivree() {
 
 void TstUMainForm::ajouterScoreDeBoutEnBout() {
     DossierTest d;
-    Programme p(std::nullopt);
-    TFormUnScore saisie(p.w().etat(), p.f, p.fenetre.get());
-    TSelectNom selectNom(p.w().etat(), saisie.UnScore, p.f, p.fenetre.get());
-    TFormDetailScore detail(p.fenetre.get());
-    saisie.attache(&selectNom, &detail);
-    p.w().attache(&saisie, &selectNom, &detail, p.postIt.get(), nullptr, nullptr);
+    Banc p(std::nullopt);
+    TFormUnScore& saisie = p.programme->FormUnScore;
     for (int k = 1; k <= 4; ++k)
         p.nomme(k, QStringLiteral("J%1").arg(k));
     // A garde, 45 points and 3 oudlers, petit au bout by the taker: 88 each.
@@ -961,6 +986,323 @@ void TstUMainForm::ajouterScoreDeBoutEnBout() {
     QCOMPARE(IniFile(travail).litEntier(QStringLiteral("Partie_1"), QStringLiteral("defense"), 0),
              -88);
     QCOMPARE(p.w().etat().Joueur[2].NbGarde, 1);
+}
+
+void TstUMainForm::secondeFenetreSurFeuilleTenue() {
+    DossierTest d;
+    const QString feuille = d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl"));
+    Banc premiere(feuille);
+    QCOMPARE(premiere.w().feuilleTenue(), feuille);
+    // The second window is refused the sheet, says why, and offers the
+    // dialog again; cancelled, it starts a new sheet.
+    Banc seconde(QList<std::optional<QString>>{feuille, std::nullopt}, {});
+    QVERIFY2(seconde.f.verifie().isEmpty(), qPrintable(seconde.f.verifie()));
+    QCOMPARE(seconde.f.messages.size(), 1);
+    QCOMPARE(seconde.f.messages.constFirst().titre, QStringLiteral("erreur"));
+    QVERIFY(seconde.f.messages.constFirst().texte.contains(QStringLiteral("soir.qvl")));
+    QVERIFY(seconde.f.messages.constFirst().texte.contains(QStringLiteral("autre fenêtre")));
+    QCOMPARE(seconde.f.dialoguesFichier.size(), 2);
+    QCOMPARE(seconde.f.dialoguesFichier.constLast().nomInitial, feuille);
+    QCOMPARE(seconde.w().etat().NewSave, travail);
+    QCOMPARE(seconde.w().feuilleTenue(), travail);
+    // Nothing it could write would go into the held sheet.
+    seconde.w().etat().NewSave = feuille;
+    QVERIFY(!seconde.w().feuilleIntacte());
+    QCOMPARE(seconde.f.messages.size(), 2);
+    QCOMPARE(d.lit(QStringLiteral("soir.qvl")),
+             DossierTest::fixture(QStringLiteral("exemple.qvl")));
+    // Once the first window lets go, the sheet opens.
+    premiere.w().close();
+    Banc troisieme(feuille);
+    QCOMPARE(troisieme.w().etat().NewSave, feuille);
+    QVERIFY(troisieme.f.messages.isEmpty());
+}
+
+void TstUMainForm::secondeFenetreSurTravailTenu_data() {
+    QTest::addColumn<bool>("ouvreUneFeuille");
+    QTest::newRow("ouvre une feuille enregistrée") << true;
+    QTest::newRow("refuse") << false;
+}
+
+void TstUMainForm::secondeFenetreSurTravailTenu() {
+    QFETCH(bool, ouvreUneFeuille);
+    DossierTest d;
+    const QString feuille = d.copie(QStringLiteral("main-sept.qvl"), QStringLiteral("samedi.qvl"));
+    Banc premiere(std::nullopt);
+    d.copie(QStringLiteral("exemple.qvl"), travail); // its games so far
+    premiere.w().noteFeuille();
+    QList<std::optional<QString>> choix{std::nullopt};
+    if (ouvreUneFeuille)
+        choix << feuille;
+    Banc seconde(choix, {ouvreUneFeuille});
+    QVERIFY2(seconde.f.verifie().isEmpty(), qPrintable(seconde.f.verifie()));
+    QCOMPARE(seconde.f.questions.size(), 1);
+    QVERIFY(seconde.f.questions.constFirst().texte.contains(QStringLiteral("nouveau.tmp")));
+    QVERIFY(seconde.f.questions.constFirst().texte.contains(QStringLiteral("autre fenêtre")));
+    QCOMPARE(seconde.w().etat().NewSave, ouvreUneFeuille ? feuille : travail);
+    if (!ouvreUneFeuille) {
+        // Without a sheet of its own, a score is refused before the entry opens.
+        QTest::mouseClick(seconde.w().AjouterScore, Qt::LeftButton);
+        QVERIFY2(seconde.f.verifie().isEmpty(), qPrintable(seconde.f.verifie()));
+        QCOMPARE(seconde.f.messages.size(), 1);
+        QVERIFY(seconde.f.messages.constFirst().texte.contains(QStringLiteral("nouveau.tmp")));
+        // A reset does not take the working file either, and changes nothing.
+        seconde.f.reponsesQuestion << false;
+        QTest::mouseClick(seconde.w().BtnRaz, Qt::LeftButton);
+        QCOMPARE(seconde.f.questions.size(), 2);
+        QVERIFY(seconde.w().close()); // closing does not touch it
+    }
+    // The first window's working file was never touched nor put aside.
+    QCOMPARE(d.lit(travail), DossierTest::fixture(QStringLiteral("exemple.qvl")));
+    QVERIFY(!QFile::exists(d.chemin(QStringLiteral("recuperation-1.qvl"))));
+    QCOMPARE(premiere.w().feuilleTenue(), travail);
+}
+
+void TstUMainForm::feuilleChangeeDerriere_data() {
+    QTest::addColumn<QString>("changement");
+    QTest::addColumn<QString>("ecriture");
+    QTest::newRow("modifiée, annulation") << "modifie"
+                                          << "annule";
+    QTest::newRow("modifiée, score") << "modifie"
+                                     << "score";
+    QTest::newRow("remplacée, annulation") << "remplace"
+                                           << "annule";
+    QTest::newRow("supprimée, score") << "supprime"
+                                      << "score";
+    QTest::newRow("supprimée, annulation") << "supprime"
+                                           << "annule";
+    QTest::newRow("travail modifié, fermeture") << "travail"
+                                                << "fermeture";
+}
+
+void TstUMainForm::feuilleChangeeDerriere() {
+    QFETCH(QString, changement);
+    QFETCH(QString, ecriture);
+    DossierTest d;
+    const bool neuve = changement == QLatin1String("travail");
+    const QString nom = neuve ? travail : QStringLiteral("soir.qvl");
+    const QString feuille = d.chemin(nom);
+    if (!neuve)
+        d.copie(QStringLiteral("exemple.qvl"), nom);
+    Banc p(neuve ? std::optional<QString>() : std::optional<QString>(feuille));
+    if (neuve) {
+        d.copie(QStringLiteral("exemple.qvl"), nom);
+        p.w().noteFeuille(); // as if this window had recorded those games
+    }
+    p.active();
+    // Another program: a game added (a third one), the file replaced by a
+    // sheet of seven players, or the file removed.
+    if (changement == QLatin1String("supprime")) {
+        QVERIFY(QFile::remove(feuille));
+    } else if (changement == QLatin1String("remplace")) {
+        // As an editor saves: a new file renamed over the old one.
+        const QString autre = d.copie(QStringLiteral("main-sept.qvl"), QStringLiteral("autre"));
+        QCOMPARE(std::rename(QFile::encodeName(autre).constData(),
+                             QFile::encodeName(feuille).constData()),
+                 0);
+    } else {
+        QByteArray octets = d.lit(nom);
+        octets.replace("parties=2", "parties=3");
+        octets += "[Partie_3]\r\nTotal_1=300\r\nTotal_2=-100\r\nTotal_3=-100\r\nTotal_4=-100\r\n";
+        d.ecrit(nom, octets);
+    }
+    const QByteArray apres = d.lit(nom);
+    if (ecriture == QLatin1String("annule")) {
+        p.presse(Qt::LeftButton, 1, 1); // no question: nothing would be written
+    } else if (ecriture == QLatin1String("score")) {
+        QTest::mouseClick(p.w().AjouterScore, Qt::LeftButton); // the entry does not open
+    } else {
+        p.f.reponsesEnregistrer << d.chemin(QStringLiteral("vendredi.qvl"));
+        QVERIFY(!p.w().close());
+        QVERIFY(!QFile::exists(d.chemin(QStringLiteral("vendredi.qvl"))));
+    }
+    QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+    QVERIFY(p.f.questions.isEmpty());
+    QCOMPARE(p.f.messages.size(), 1);
+    const QString texte = p.f.messages.constFirst().texte;
+    QVERIFY2(texte.contains(nom), qPrintable(texte));
+    QVERIFY2(texte.contains(QStringLiteral("Rien n'a été écrit")), qPrintable(texte));
+    QCOMPARE(QFile::exists(feuille), changement != QLatin1String("supprime"));
+    QCOMPARE(d.lit(nom), apres); // never written over nor recreated
+    if (changement == QLatin1String("supprime")) {
+        QVERIFY(texte.contains(QStringLiteral("supprimée")));
+        QCOMPARE(p.w().Edit13->text(), QStringLiteral("2")); // the screen keeps the totals
+        // Still refused the next time: the sheet is not recreated with one game.
+        QTest::mouseClick(p.w().AjouterScore, Qt::LeftButton);
+        QCOMPARE(p.f.messages.size(), 2);
+        QVERIFY(!QFile::exists(feuille));
+    } else if (changement == QLatin1String("remplace")) {
+        QVERIFY(texte.contains(QStringLiteral("remplacée")));
+        QVERIFY(!p.w().Nom[7]->isHidden()); // the seven players now on disk
+        QCOMPARE(p.w().Nom[7]->text(), QStringLiteral("Gilles"));
+        QCOMPARE(p.w().nbColonnesListe(), 8);
+    } else {
+        QVERIFY(texte.contains(QStringLiteral("modifiée")));
+        // The window shows the sheet as it now is, and goes on from there.
+        QCOMPARE(p.w().Edit13->text(), QStringLiteral("3"));
+        QCOMPARE(p.ligneListe(3).value(1), QStringLiteral("300"));
+        QCOMPARE(p.w().Score[1]->text(), QStringLiteral("+300"));
+        p.f.reponsesQuestion << false;
+        p.presse(Qt::LeftButton, 1, 1);
+        QCOMPARE(p.f.questions.size(), 1); // the sheet is known again: it asks
+    }
+}
+
+void TstUMainForm::feuilleChangeePendantLaSaisie() {
+    DossierTest d;
+    const QString feuille = d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl"));
+    Banc p(feuille);
+    QByteArray autre;
+    // While the entry is open, another program corrects game 1; "Ok" then.
+    p.f.reponsesDialogue << [&](QDialog& dialogue) {
+        QByteArray octets = d.lit(QStringLiteral("soir.qvl"));
+        octets.replace("Total_1=264", "Total_1=300");
+        d.ecrit(QStringLiteral("soir.qvl"), octets);
+        autre = octets;
+        auto& s = static_cast<TFormUnScore&>(dialogue);
+        s.Edit1->setText(QStringLiteral("45"));
+        s.SpeedButton[10]->click();
+        s.SpeedButton[13]->click();
+        s.BitBtn4Click();
+        s.OKBtnClick();
+        return s.result();
+    };
+    p.f.reponsesDialogue << [](QDialog& dialogue) { // who took, if asked
+        auto& picker = static_cast<TSelectNom&>(dialogue);
+        picker.ListBox1->setCurrentRow(1);
+        picker.OKBtnClick();
+        return picker.result();
+    };
+    QTest::mouseClick(p.w().AjouterScore, Qt::LeftButton);
+    p.f.reponsesDialogue.clear(); // the picker may come before or after the check
+    QCOMPARE(d.lit(QStringLiteral("soir.qvl")), autre); // not written over
+    QVERIFY(!p.f.messages.isEmpty());
+    // The window now shows the sheet as the other program left it.
+    QCOMPARE(p.w().Edit13->text(), QStringLiteral("2"));
+    QCOMPARE(p.w().Score[1]->text(), QStringLiteral("+300"));
+    QCOMPARE(p.ligneListe(1).value(1), QStringLiteral("300"));
+}
+
+void TstUMainForm::cheminLongEntier() {
+    DossierTest d;
+    // A path of more than 255 bytes, with names well under it.
+    QString dossier = d.chemin(QString());
+    for (int i = 0; i < 3; ++i)
+        dossier += QStringLiteral("/") + QString(90, QChar(u'a' + i));
+    QVERIFY(QDir().mkpath(dossier));
+    const QString feuille = dossier + QStringLiteral("/soirée.qvl");
+    QVERIFY(feuille.toUtf8().size() > 255);
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), feuille));
+    QFile::setPermissions(feuille, QFile::ReadOwner | QFile::WriteOwner);
+    Banc p(feuille);
+    QCOMPARE(p.w().etat().NewSave, feuille);
+    QCOMPARE(p.w().Edit13->text(), QStringLiteral("2"));
+    QCOMPARE(p.w().feuilleTenue(), feuille);
+}
+
+void TstUMainForm::nomsAvecEntree() {
+    DossierTest d;
+    Banc p(std::nullopt);
+    p.active();
+    TMainForm& w = p.w();
+    QCOMPARE(QApplication::focusWidget(), w.Nom[1]);
+    // Typed as a player would: a name, Enter, the next name...
+    for (const QString& nom : {QStringLiteral("Anne"), QStringLiteral("Bruno "),
+                               QStringLiteral("  Claire"), QStringLiteral("David")}) {
+        QTest::keyClicks(QApplication::focusWidget(), nom);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    const QStringList attendus{QStringLiteral("Anne"), QStringLiteral("Bruno"),
+                               QStringLiteral("Claire"), QStringLiteral("David")};
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(w.Nom[k]->text(), attendus.at(k - 1));
+        QCOMPARE(w.etat().Joueur[k].Noms, attendus.at(k - 1));
+        QCOMPARE(w.celluleListe(k, 0), attendus.at(k - 1));
+    }
+    QCOMPARE(QApplication::focusWidget(), w.Nom[5]);
+    QCOMPARE(w.nbColonnesListe(), 5);
+    QVERIFY(p.f.messages.isEmpty());
+}
+
+void TstUMainForm::nomEnDouble_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("garde"); // the name the slot keeps; empty when refused
+    QTest::newRow("même nom") << 4 << QStringLiteral("Bruno") << QString();
+    QTest::newRow("autre casse") << 4 << QStringLiteral("bRUNO") << QString();
+    QTest::newRow("blancs autour") << 4 << QStringLiteral(" anne\t") << QString();
+    QTest::newRow("dans Nom1") << 1 << QStringLiteral("CLAIRE") << QString();
+    QTest::newRow("nom libre") << 4 << QStringLiteral("Anne-Marie") << QStringLiteral("Anne-Marie");
+    QTest::newRow("tabulation dedans")
+        << 4 << QStringLiteral("Jean\tPaul") << QStringLiteral("Jean Paul");
+}
+
+void TstUMainForm::nomEnDouble() {
+    QFETCH(int, slot);
+    QFETCH(QString, tape);
+    QFETCH(QString, garde);
+    DossierTest d;
+    Banc p(std::nullopt);
+    p.active();
+    TMainForm& w = p.w();
+    p.nomme(1, QStringLiteral("Anne"));
+    p.nomme(2, QStringLiteral("Bruno"));
+    p.nomme(3, QStringLiteral("Claire"));
+    const QString avant = w.etat().Joueur[slot].Noms;
+    p.nomme(slot, tape);
+    if (garde.isEmpty()) {
+        QCOMPARE(p.f.messages.size(), 1);
+        QCOMPARE(p.f.messages.constFirst().titre, QStringLiteral("erreur"));
+        QVERIFY(p.f.messages.constFirst().texte.contains(tape.trimmed()));
+        QCOMPARE(QApplication::focusWidget(), w.Nom[slot]); // the box keeps the focus
+        QCOMPARE(w.etat().Joueur[slot].Noms, avant);
+        // Nor can a game start with two players of one name.
+        QTest::mouseClick(w.AjouterScore, Qt::LeftButton);
+        QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+    } else {
+        QVERIFY(p.f.messages.isEmpty());
+        QCOMPARE(w.etat().Joueur[slot].Noms, garde);
+        QCOMPARE(w.Nom[slot]->text(), garde);
+        QCOMPARE(w.celluleListe(slot, 0), garde);
+    }
+}
+
+void TstUMainForm::listeSuitLaDernierePartie() {
+    DossierTest d;
+    Banc p(std::nullopt);
+    p.active();
+    TMainForm& w = p.w();
+    for (int k = 1; k <= 4; ++k)
+        p.nomme(k, QStringLiteral("J%1").arg(k));
+    for (int n = 1; n <= 60; ++n)
+        w.rafraichitApresPartie(QString::number(n));
+    const QModelIndex derniere = w.ListeParties->model()->index(59, 0);
+    QVERIFY(w.ListeParties->viewport()->rect().contains(w.ListeParties->visualRect(derniere)));
+    QVERIFY(w.ListeParties->verticalScrollBar()->value() > 0);
+}
+
+void TstUMainForm::raisonsStatsGraphes() {
+    DossierTest d;
+    Banc p(d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl")));
+    TMainForm& w = p.w();
+    QVERIFY(w.BtnStats->toolTip().contains(QStringLiteral("trois parties")));
+    QVERIFY(w.BtnGraph->toolTip().contains(QStringLiteral("trois parties")));
+    QTest::mouseClick(w.BtnStats, Qt::LeftButton);
+    QTest::mouseClick(w.BtnGraph, Qt::LeftButton);
+    QCOMPARE(p.f.messages.size(), 2);
+    for (const auto& m : std::as_const(p.f.messages))
+        QVERIFY2(m.texte.contains(QStringLiteral("trois parties")) &&
+                     m.texte.contains(QStringLiteral("2")),
+                 qPrintable(m.texte));
+    QVERIFY(!p.form2->isVisible());
+    // A third game: the buttons open their windows and say nothing more.
+    w.rafraichitApresPartie(QStringLiteral("3"));
+    QVERIFY(!w.BtnStats->toolTip().contains(QStringLiteral("trois parties")));
+    QTest::mouseClick(w.BtnStats, Qt::LeftButton);
+    QTest::mouseClick(w.BtnGraph, Qt::LeftButton);
+    QCOMPARE(p.f.messages.size(), 2);
+    QVERIFY(p.form2->isVisible());
+    QVERIFY(p.form3->isVisible());
 }
 
 QTEST_MAIN(TstUMainForm)

@@ -176,7 +176,7 @@ struct Fenetre {
         f.reponsesOuvrir << std::optional<QString>(choix);
         w = std::make_unique<TMainForm>(f);
         postIt = std::make_unique<TPostIt>(w.get());
-        w->attache(nullptr, nullptr, nullptr, postIt.get(), nullptr, nullptr);
+        w->attache(nullptr, postIt.get(), nullptr, nullptr);
     }
     ~Fenetre() {
         postIt.reset();

@@ -4,17 +4,15 @@
 // error, lists what the file holds, and goes through the report, the
 // statistics, the export and the graph. The big ones are built here.
 
+#include "app/programme.h"
 #include "common/dossiertest.h"
 #include "common/fausseinteraction.h"
-#include "graph/ugraph.h"
-#include "mainwindow/umainform.h"
 #include "stats/ustats.h"
 #include "storage/chargement.h"
 #include "storage/detailpartie.h"
 #include "storage/enregistrement.h"
 #include "storage/exportcsv.h"
 #include "storage/inifile.h"
-#include "ui/upopup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -46,29 +44,22 @@ QByteArray dixMilleSansSection() {
            "parties=10000\r\n";
 }
 
-// The main window and the graph over it, as the program builds them.
+// The program as main() builds it, the main window and the graph at hand.
 struct Fenetres {
     FausseInteraction f;
-    std::unique_ptr<TMainForm> w;
-    std::unique_ptr<TPostIt> postIt;
-    std::unique_ptr<TForm3> graphe;
+    std::unique_ptr<Programme> programme;
+    TMainForm* w = nullptr;
+    TPostIt* postIt = nullptr;
+    TForm3* graphe = nullptr;
 
     explicit Fenetres(const QString& choix) {
         f.reponsesOuvrir << std::optional<QString>(choix);
-        w = std::make_unique<TMainForm>(f);
-        postIt = std::make_unique<TPostIt>(w.get());
-        graphe = std::make_unique<TForm3>(
-            w->etat(), *w->ListeParties, [this] { return w->compteur(); },
-            [this] { return w->etat().NewSave; }, *postIt, w.get());
-        w->attache(nullptr, nullptr, nullptr, postIt.get(), nullptr, graphe.get());
+        programme = std::make_unique<Programme>(f);
+        w = &programme->MainForm;
+        postIt = &programme->PostIt;
+        graphe = &programme->Form3;
     }
-    ~Fenetres() {
-        graphe.reset();
-        postIt.reset();
-        w.reset();
-    }
-    Fenetres(const Fenetres&) = delete;
-    Fenetres& operator=(const Fenetres&) = delete;
+    Q_DISABLE_COPY_MOVE(Fenetres)
 
     QStringList ligne(int r) const {
         QStringList cellules;
@@ -219,7 +210,7 @@ void TstFeuillesAbimees::sectionIsoleeAuLoin() {
     QCOMPARE(f.lignes.size(), 3);
     QCOMPARE(f.lignes[2].numero, 1999999999);
     QCOMPARE(f.lignes[2].totaux, (QList<qint32>{5, 6, 7, 8}));
-    QCOMPARE(f.boitesTotaux[4], QStringLiteral("8"));
+    QCOMPARE(f.boitesTotaux[4], QStringLiteral("+8"));
 }
 
 QTEST_MAIN(TstFeuillesAbimees)

@@ -71,6 +71,8 @@ private slots:
     void affichageRemplit();
     void cinquiemeJoueur();
     void ajustement();
+    void septJoueurs_data();
+    void septJoueurs();
     void placement_data();
     void placement();
 };
@@ -149,34 +151,84 @@ void TstUformstats::ajustement() {
     const int defaut = b.stats.StringGrid1->horizontalHeader()->defaultSectionSize();
     const int marge = 8;
 
-    // First fill: the labels of rows 17 and 18 and the player values come
-    // after the fitting.
-    b.stats.remplis(table);
-    QCOMPARE(b.stats.StringGrid1->columnWidth(0),
-             mesure.horizontalAdvance(QStringLiteral("gardes sans")) + marge);
-    QCOMPARE(b.stats.StringGrid1->columnWidth(1), defaut);
-
-    // Second fill: fitted to what the first one wrote.
-    table[1][1] = QStringLiteral("7");
+    // Every column fits what this fill wrote, labels and values alike.
     b.stats.remplis(table);
     QCOMPARE(b.stats.StringGrid1->columnWidth(0), mesure.horizontalAdvance(longue) + marge);
     QCOMPARE(b.stats.StringGrid1->columnWidth(1),
              mesure.horizontalAdvance(QStringLiteral("123456789012345")) + marge);
 
-    // Third fill: the narrower value of the second fill now sets the width.
+    // Another fill: the narrower values set the width at once.
+    table[1][1] = QStringLiteral("7");
     b.stats.remplis(table);
     QCOMPARE(b.stats.StringGrid1->columnWidth(1),
              std::max(mesure.horizontalAdvance(QStringLiteral("A")),
                       mesure.horizontalAdvance(QStringLiteral("7"))) +
                  marge);
+    // A column with no text takes the default width.
+    table[0][1].clear();
+    table[1][1].clear();
+    b.stats.remplis(table);
+    QCOMPARE(b.stats.StringGrid1->columnWidth(1), defaut);
+}
+
+void TstUformstats::septJoueurs_data() {
+    QTest::addColumn<int>("bureau");
+    QTest::newRow("large bureau") << 1920;
+    QTest::newRow("bureau étroit") << 700;
+}
+
+// Seven players with long names, then other players: every column is there,
+// every name whole, and the window no wider than the desktop.
+void TstUformstats::septJoueurs() {
+    QFETCH(int, bureau);
+    Banc b;
+    b.stats.setLargeurBureau([bureau] { return bureau; });
+    b.principale.resize(600, 400);
+    b.principale.move(0, 0);
+    b.etat.Nombre = 5;
+    b.etat.Morts = 2;
+    for (int k = 1; k <= 7; ++k)
+        b.etat.Joueur[size_t(k)].Noms = QStringLiteral("Joueuse numéro %1 du jeudi").arg(k);
+    b.stats.show();
+    const QTableWidget& grille = *b.stats.StringGrid1;
+    const QFontMetrics mesure(grille.font());
+    const auto nomsEntiers = [&] {
+        for (int c = 1; c <= 7; ++c)
+            QVERIFY2(mesure.horizontalAdvance(cellule(b.stats, c, 0)) <= grille.columnWidth(c),
+                     qPrintable(cellule(b.stats, c, 0)));
+    };
+    QCOMPARE(grille.columnCount(), 8);
+    QCOMPARE(cellule(b.stats, 7, 0), QStringLiteral("Joueuse numéro 7 du jeudi"));
+    nomsEntiers();
+    int largeur = 2 * grille.frameWidth();
+    for (int c = 0; c < 8; ++c)
+        largeur += grille.columnWidth(c);
+    QVERIFY(b.stats.width() <= bureau);
+    QVERIFY(b.stats.width() >= std::min(largeur, bureau));
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&b.stats, &activation);
+    QVERIFY(b.stats.x() >= 0);
+    QVERIFY(b.stats.x() + b.stats.width() <= bureau);
+
+    // Opened again for other players with longer names: whole at once.
+    b.stats.hide();
+    for (int k = 1; k <= 7; ++k)
+        b.etat.Joueur[size_t(k)].Noms =
+            QStringLiteral("Un tout autre joueur bien plus long %1").arg(k);
+    b.stats.show();
+    nomsEntiers();
 }
 
 void TstUformstats::placement_data() {
     QTest::addColumn<int>("bureau");
     QTest::addColumn<QPoint>("principaleApres");
     QTest::addColumn<QPoint>("statsApres");
-    QTest::newRow("1000 pixels: nothing moves") << 1000 << QPoint(300, 100) << QPoint(874, 246);
-    QTest::newRow("1280 pixels") << 1280 << QPoint(165, 100) << QPoint(767, 110);
+    // The pair does not fit: the main window stays, the statistics come back
+    // within the desktop.
+    QTest::newRow("1000 pixels: within the desktop")
+        << 1000 << QPoint(300, 100) << QPoint(1000 - 515, 246);
+    // 165 + 600 + 2 would leave 2 pixels past the edge: 1280 - 515.
+    QTest::newRow("1280 pixels") << 1280 << QPoint(165, 100) << QPoint(765, 110);
     QTest::newRow("wide desktop: the main window stays")
         << 1920 << QPoint(300, 100) << QPoint(902, 110);
 }

@@ -1,7 +1,7 @@
 #include "stats/ustats.h"
+#include "storage/chargement.h"
 #include "storage/inifile.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -19,10 +19,9 @@ struct Jeu {
     bool visible;
 };
 
-// A four-player sheet; slots 2 and 4 share the name Bruno.
-QString feuille(const QTemporaryDir& dir, const QList<Jeu>& jeux) {
-    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
-    IniFile ini(chemin);
+// A four-player sheet, as its file's bytes; slots 2 and 4 share the name Bruno.
+QByteArray feuille(const QList<Jeu>& jeux) {
+    IniFile ini{QString()};
     const QString g = QStringLiteral("general");
     ini.ecritEntier(g, QStringLiteral("nombre"), 4);
     ini.ecritEntier(g, QStringLiteral("parties"), qint32(jeux.size()));
@@ -39,7 +38,7 @@ QString feuille(const QTemporaryDir& dir, const QList<Jeu>& jeux) {
         if (!j.visible)
             ini.ecritBooleen(s, QStringLiteral("visible"), false);
     }
-    return ini.enregistre() ? chemin : QString();
+    return ini.octets();
 }
 
 EtatFeuille roster() {
@@ -54,11 +53,11 @@ EtatFeuille roster() {
 }
 
 const QList<Jeu> jeux = {
-    {"Anne", "garde", -88, 3, "preneur", "", "", true},                     // m = -9
-    {"Anne", "prise", -25, 1, "", "", "", true},                            // m = 0, won
-    {"Anne", "prise", 66, 1, "", "double", "", true},                       // m = 11, lost
-    {"Anne", "prise", -100, 1, "", "", "", false},                          // cancelled
-    {"Anne", "prise", -45, 1, "", "", "annonce", true},                     // m = -20
+    {"Anne", "garde", -88, 3, "preneur", "", "", true}, // m = -9
+    {"Anne", "prise", -25, 1, "", "", "", true},        // m = 0, won
+    {"Anne", "prise", 66, 1, "", "double", "", true},   // m = 11, lost
+    {"Anne", "prise", -100, 1, "", "", "", false},      // cancelled
+    {"Anne", "prise", 155, 1, "", "", "annonce", true}, // made by 20, slam missed: m = -20, won
     {"Bruno", "garde sans le chien", 60, 0, "defense", "double", "", true}, // m = -28, lost
     {"", "prise", -45, 1, "", "", "", true},                                // no taker's name
 };
@@ -74,15 +73,55 @@ private slots:
     void totauxDesBoites();
     void table();
     void tableJoueurSansPrise();
+    void joueursEnJeuCommeAuChargement_data();
+    void joueursEnJeuCommeAuChargement();
+    void troisMortsSeptJoueurs();
+    void chelemHorsDeLaMarge_data();
+    void chelemHorsDeLaMarge();
 };
 
+void TestUstats::chelemHorsDeLaMarge_data() {
+    QTest::addColumn<QString>("contrat");
+    QTest::addColumn<qint32>("defense");
+    QTest::addColumn<QString>("chelem");
+    QTest::addColumn<bool>("gagne");
+    QTest::addColumn<qint32>("marge"); // ScoreGagne when won, ScorePerdu when lost
+    // Prise made by 55 (80), slam announced and made: -(80 + 400).
+    QTest::newRow("annoncé et réalisé") << u"prise"_s << -480 << u"annoncerealise"_s << true << 55;
+    // Garde made by 11 (36 x 2 = 72), slam made without announcement: -(72 + 200).
+    QTest::newRow("réalisé, garde") << u"garde"_s << -272 << u"realise"_s << true << 11;
+    // Prise made by 66 (91), slam announced and missed: -(91 - 200).
+    QTest::newRow("annoncé, manqué") << u"prise"_s << 109 << u"annonce"_s << true << 66;
+    // Prise missed by 10 (-35), slam made without announcement: -(-35 + 200).
+    QTest::newRow("contrat chuté, chelem") << u"prise"_s << -165 << u"realise"_s << false << 10;
+    QTest::newRow("mot inconnu : rien ôté") << u"prise"_s << -80 << u"x"_s << true << 55;
+}
+
+// The slam is a bonus: its points are out of the margin, and out of won or lost.
+void TestUstats::chelemHorsDeLaMarge() {
+    QFETCH(QString, contrat);
+    QFETCH(qint32, defense);
+    QFETCH(QString, chelem);
+    QFETCH(bool, gagne);
+    QFETCH(qint32, marge);
+    const QByteArray c = contrat.toLatin1();
+    const QByteArray ch = chelem.toLatin1();
+    const IniFile ini = IniFile::depuisOctets(
+        feuille({{"Claire", c.constData(), defense, 2, "", "", ch.constData(), true}}));
+    EtatFeuille e = roster();
+    ChargeStats(e, ini, {}, QStringLiteral("1"));
+    const TJoueur& j = e.Joueur[3];
+    QCOMPARE(j.NbGagne, gagne ? 1 : 0);
+    QCOMPARE(j.NbPerdu, gagne ? 0 : 1);
+    QCOMPARE(gagne ? j.ScoreGagne : j.ScorePerdu, marge);
+    QCOMPARE(j.NbChelem, 1);
+}
+
 void TestUstats::comptesMoyennesEcarts() {
-    QTemporaryDir dir;
-    const QString chemin = feuille(dir, jeux);
-    QVERIFY(!chemin.isEmpty());
+    const IniFile ini = IniFile::depuisOctets(feuille(jeux));
     EtatFeuille e = roster();
     e.Joueur[1].NbPrise = 99; // every call starts from zero
-    ChargeStats(e, chemin, {}, QStringLiteral("7"));
+    ChargeStats(e, ini, {}, QStringLiteral("7"));
     QCOMPARE(int(e.Nombre), 4);
     const TJoueur& a = e.Joueur[1];
     QCOMPARE(a.NbPrise, 3);
@@ -115,11 +154,10 @@ void TestUstats::comptesMoyennesEcarts() {
 }
 
 void TestUstats::compteurNonEntier() {
-    QTemporaryDir dir;
-    const QString chemin = feuille(dir, jeux);
+    const IniFile ini = IniFile::depuisOctets(feuille(jeux));
     for (const char* compteur : {"abc", "", "-3", "3"}) {
         EtatFeuille e = roster();
-        ChargeStats(e, chemin, {}, QLatin1String(compteur));
+        ChargeStats(e, ini, {}, QLatin1String(compteur));
         QCOMPARE(e.Joueur[1].NbPrise, compteur == QByteArray("3") ? 2 : 0);
         QCOMPARE(e.Joueur[2].NbSans, 0);
     }
@@ -201,6 +239,53 @@ void TestUstats::tableJoueurSansPrise() {
         for (int r = 2; r <= 18; ++r)
             QVERIFY2(t[r][1].isEmpty(), qPrintable(t[r][1]));
     }
+}
+
+void TestUstats::joueursEnJeuCommeAuChargement_data() {
+    QTest::addColumn<QByteArray>("general"); // the lines of "general" after the names
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<int>("morts");
+    QTest::newRow("cinq et deux morts") << "morts=2\nnombre=5\n"_ba << 5 << 2;
+    QTest::newRow("trois morts pour quatre") << "morts=3\nnombre=4\n"_ba << 4 << 3;
+    QTest::newRow("trop de morts") << "morts=6\nnombre=4\n"_ba << 4 << 3;
+    QTest::newRow("sept et deux morts") << "morts=2\nnombre=7\n"_ba << 7 << 0;
+    QTest::newRow("huit joueurs") << "nombre=8\n"_ba << 7 << 0;
+    QTest::newRow("deux joueurs") << "morts=1\nnombre=2\n"_ba << 3 << 1;
+    QTest::newRow("morts négatifs") << "morts=-1\nnombre=4\n"_ba << 4 << 0;
+    QTest::newRow("sans les clés") << QByteArray() << 3 << 0;
+}
+
+// The statistics count the players in play as loading sets them: one rule
+// for the window and quorvel-cli stats.
+void TestUstats::joueursEnJeuCommeAuChargement() {
+    QFETCH(QByteArray, general);
+    QFETCH(int, nombre);
+    QFETCH(int, morts);
+    const IniFile ini = IniFile::depuisOctets(
+        "[general]\nJoueur_1=A\nJoueur_2=B\nJoueur_3=C\nJoueur_4=D\nJoueur_5=E\n"
+        "Joueur_6=F\nJoueur_7=G\nparties=0\n"_ba +
+        general);
+    const FeuilleChargee f = chargeFeuille(ini);
+    EtatFeuille e = etatApresChargement(f, QString());
+    QCOMPARE(int(e.Nombre), nombre);
+    QCOMPARE(int(e.Morts), morts);
+    e.Nombre = 0; // ChargeStats sets it again, from the sheet
+    ChargeStats(e, ini, f.boitesTotaux, QStringLiteral("0"));
+    QCOMPARE(int(e.Nombre), nombre);
+    QCOMPARE(TableStats(e, QStringLiteral("0"))[0].size(), 1 + nombre + morts);
+}
+
+void TestUstats::troisMortsSeptJoueurs() {
+    const QString chemin = QStringLiteral(QUORVEL_TEST_DATA "/trois-morts.qvl");
+    const FeuilleChargee f = chargeFeuille(chemin);
+    EtatFeuille e = etatApresChargement(f, chemin);
+    ChargeStats(e, chemin, f.boitesTotaux, QString::number(f.parties));
+    const QList<QStringList> t = TableStats(e, QString::number(f.parties));
+    QCOMPARE(t[0], (QStringList{u"nom"_s, u"Anne"_s, u"Bruno"_s, u"Claire"_s, u"David"_s,
+                                u"Emile"_s, u"Fanny"_s, u"Gilles"_s}));
+    QCOMPARE(t[1][7], u"-150"_s); // Gilles's total, though past Nombre
+    QCOMPARE(t[2][1], u"1"_s);    // Anne's prise
+    QCOMPARE(t[3][7], u"1"_s);    // Gilles's garde
 }
 
 QTEST_GUILESS_MAIN(TestUstats)

@@ -1,7 +1,6 @@
 #include "storage/detailpartie.h"
 #include "storage/inifile.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -12,6 +11,8 @@ private slots:
     void lignes_data();
     void lignes();
     void depuisLeFichier();
+    void annulee_data();
+    void annulee();
 };
 
 void TestDetailPartie::lignes_data() {
@@ -37,10 +38,44 @@ void TestDetailPartie::lignes_data() {
                                                 u"contrat=prise"_s}
                                  << QStringList{titre, u"contrat demandé par A : prise"_s,
                                                 u"gagné de 0"_s};
+    // The slam is a bonus: out of the margin, named among the bonuses.
     QTest::newRow("garde contre et chelem")
         << QStringList{date, u"preneur=A"_s, u"defense=-380"_s, u"contrat=garde contre le chien"_s,
                        u"chelem=realise"_s}
-        << QStringList{titre, u"contrat demandé par A : garde contre le chien"_s, u"gagné de 38"_s};
+        << QStringList{titre, u"contrat demandé par A : garde contre le chien"_s, u"gagné de 5"_s,
+                       u"primes chelem réalisé"_s};
+    QTest::newRow("prise de 55, chelem annoncé et réalisé")
+        << QStringList{date, u"preneur=A"_s, u"defense=-480"_s, u"contrat=prise"_s,
+                       u"chelem=annoncerealise"_s}
+        << QStringList{titre, u"contrat demandé par A : prise"_s, u"gagné de 55"_s,
+                       u"primes chelem annoncé et réalisé"_s};
+    QTest::newRow("prise faite de 66, chelem annoncé manqué")
+        << QStringList{date, u"preneur=A"_s, u"defense=109"_s, u"contrat=prise"_s,
+                       u"chelem=annonce"_s}
+        << QStringList{titre, u"contrat demandé par A : prise"_s, u"gagné de 66"_s,
+                       u"primes chelem annoncé"_s};
+    QTest::newRow("prise chutée de 10, chelem réalisé")
+        << QStringList{date, u"preneur=A"_s, u"defense=-165"_s, u"contrat=prise"_s,
+                       u"chelem=realise"_s}
+        << QStringList{titre, u"contrat demandé par A : prise"_s, u"perdu de 10"_s,
+                       u"primes chelem réalisé"_s};
+    // Garde, 4 players, 46 points with 2 oudlers (by 5): 30 + 10 petit = 40, x2 = 80,
+    // + 20 poignée = 100, + 400 slam = 500.
+    QTest::newRow("garde, petit, poignée et chelem")
+        << QStringList{date,
+                       u"preneur=A"_s,
+                       u"defense=-500"_s,
+                       u"contrat=garde"_s,
+                       u"petitaubout=preneur"_s,
+                       u"poignee=simple"_s,
+                       u"chelem=annoncerealise"_s}
+        << QStringList{titre, u"contrat demandé par A : garde"_s, u"gagné de 5"_s,
+                       u"primes petit au bout(preneur) poignée simple chelem annoncé et réalisé"_s};
+    QTest::newRow("date du trou de l'heure d'été")
+        << QStringList{u"datetime=31/03/2024 02:30:00"_s, u"preneur=A"_s, u"defense=-25"_s,
+                       u"contrat=prise"_s}
+        << QStringList{u"Détail du score 12 31/03/2024 02:30:00"_s,
+                       u"contrat demandé par A : prise"_s, u"gagné de 0"_s};
     QTest::newRow("prise et grand chelem")
         << QStringList{date, u"preneur=A"_s, u"defense=-480"_s, u"contrat=prise"_s}
         << QStringList{titre, u"contrat demandé par A : prise"_s, u"gagné de 455"_s};
@@ -73,8 +108,7 @@ void TestDetailPartie::lignes_data() {
 void TestDetailPartie::lignes() {
     QFETCH(QStringList, cles);
     QFETCH(QStringList, attendu);
-    QTemporaryDir dir;
-    IniFile ini(dir.filePath(QStringLiteral("f.qvl")));
+    IniFile ini{QString()};
     ini.ecritEntier(QStringLiteral("general"), QStringLiteral("parties"), 12);
     for (const QString& c : cles) {
         const qsizetype egal = c.indexOf(u'=');
@@ -91,6 +125,29 @@ void TestDetailPartie::depuisLeFichier() {
                      u"contrat demandé par Bruno : prise"_s, u"perdu de 10"_s,
                      u"primes poignée simple"_s}));
     QCOMPARE(DetailPartie(QStringLiteral("absent.qvl"), QStringLiteral("1")).size(), 3);
+}
+
+void TestDetailPartie::annulee_data() {
+    QTest::addColumn<QByteArray>("partie"); // the lines of section Partie_1
+    QTest::addColumn<bool>("annulee");
+    QTest::newRow("sans la clé") << "preneur=A\ncontrat=prise\n"_ba << false;
+    QTest::newRow("visible=1") << "preneur=A\nvisible=1\n"_ba << false;
+    QTest::newRow("visible=0") << "preneur=A\nvisible=0\n"_ba << true;
+    QTest::newRow("guillemets") << "visible=\"0\"\n"_ba << true;
+}
+
+// The report says whether the game is cancelled; its lines never hold the
+// cancellation line, which DetailPartie puts first.
+void TestDetailPartie::annulee() {
+    QFETCH(QByteArray, partie);
+    QFETCH(bool, annulee);
+    const IniFile ini = IniFile::depuisOctets("[general]\nparties=1\n[Partie_1]\n"_ba + partie);
+    const RapportPartie r = rapportPartie(ini, QStringLiteral("1"));
+    QCOMPARE(r.annulee, annulee);
+    QCOMPARE(r.lignes.size(), 3);
+    QVERIFY(r.lignes.first().startsWith(u"Détail du score 1"_s));
+    const QStringList detail = DetailPartie(ini, QStringLiteral("1"));
+    QCOMPARE(detail, annulee ? QStringList{u"ATTENTION, partie annulée"_s} + r.lignes : r.lignes);
 }
 
 QTEST_GUILESS_MAIN(TestDetailPartie)

@@ -1,3 +1,4 @@
+#include "storage/chargement.h"
 #include "storage/enregistrement.h"
 #include "storage/inifile.h"
 
@@ -48,7 +49,14 @@ private slots:
     void refusAvantToutChangement_data();
     void refusAvantToutChangement();
     void sectionExistanteGardeSesAutresCles();
-    void mortAvecRoleEtSlotDuNom();
+    void figuresDeLaDefense_data();
+    void figuresDeLaDefense();
+    void rosterChange_data();
+    void rosterChange();
+    void partieTenueRefuseeOuRemplacee();
+    void horsLimitesRienNeChange();
+    void feuilleChangeeDepuisLaLecture_data();
+    void feuilleChangeeDepuisLaLecture();
 };
 
 void TestEnregistrement::reproduitLExemple() {
@@ -221,6 +229,8 @@ void TestEnregistrement::sectionExistanteGardeSesAutresCles() {
     p.roles.Appele = 2;
     QVERIFY(enregistrePartie(e, p).ok);
     QCOMPARE(e.NewSave, QStringLiteral("nouveau.tmp"));
+    // Recording a held game again is for a caller that asked the user.
+    QVERIFY(p.remplace);
     p.roles.Appele = 0;
     p.saisie.contrat = Prise;
     QVERIFY(enregistrePartie(e, p).ok);
@@ -232,26 +242,216 @@ void TestEnregistrement::sectionExistanteGardeSesAutresCles() {
     QCOMPARE(ini.litEntier(QStringLiteral("general"), QStringLiteral("parties"), 0), 1);
 }
 
-void TestEnregistrement::mortAvecRoleEtSlotDuNom() {
-    TUnScore r;
-    r.Preneur = 2;
-    r.Appele = 3;
-    r.Mort1 = 4;
-    QVERIFY(!mortAvecRole(r, 1));
-    r.Mort2 = 3;
-    QVERIFY(!mortAvecRole(r, 1)); // only one dead player: Mort2 is not looked at
-    QVERIFY(mortAvecRole(r, 2));
-    r.Mort1 = 2;
-    QVERIFY(mortAvecRole(r, 1));
-    QVERIFY(!mortAvecRole(r, 0));
+// The settlement follows the defence figure as given (not the score unit of
+// the computation), and the stored attack is what the attack side receives.
+void TestEnregistrement::figuresDeLaDefense_data() {
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<int>("appele");
+    QTest::addColumn<int>("defense");
+    QTest::addColumn<int>("attaque");
+    QTest::addColumn<QList<int>>("totaux");
+    QTest::newRow("quatre, défense tapée")
+        << 4 << 0 << -300 << 900 << QList<int>{900, -300, -300, -300, 0, 0, 0};
+    QTest::newRow("cinq, appelé") << 5 << 3 << 27 << -81 << QList<int>{-54, 27, -27, 27, 27, 0, 0};
+    QTest::newRow("cinq, s'appelle lui-même: 4L")
+        << 5 << 1 << -27 << 108 << QList<int>{108, -27, -27, -27, -27, 0, 0};
+}
 
-    EtatFeuille e;
-    e.Joueur[1].Noms = QStringLiteral("Max");
-    e.Joueur[3].Noms = QStringLiteral("Max");
-    e.Joueur[7].Noms = QStringLiteral("max");
-    QCOMPARE(slotDuNom(e, QStringLiteral("Max")), 3);
-    QCOMPARE(slotDuNom(e, QStringLiteral("max")), 7);
-    QCOMPARE(slotDuNom(e, QStringLiteral("Zoé")), 0);
+void TestEnregistrement::figuresDeLaDefense() {
+    QFETCH(int, nombre);
+    QFETCH(int, appele);
+    QFETCH(int, defense);
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    EtatFeuille e = quatreJoueurs(chemin);
+    e.Joueur[5].Noms = QStringLiteral("Eve");
+    e.Nombre = quint8(nombre);
+    // leScore and attaque hold a stale computation: they are not what counts.
+    PartieAEnregistrer p = partie("1", 1, 40, 120, defense, QDateTime::currentDateTime());
+    p.roles.Appele = quint8(appele);
+    p.saisie.contrat = Garde;
+    const ResultatEnregistrement r = enregistrePartie(e, p);
+    QVERIFY2(r.ok, qPrintable(r.erreur));
+    const IniFile ini(chemin);
+    QCOMPARE(ini.litEntier(QStringLiteral("Partie_1"), QStringLiteral("defense"), 0), defense);
+    QTEST(ini.litEntier(QStringLiteral("Partie_1"), QStringLiteral("attaque"), 0), "attaque");
+    QList<int> totaux;
+    for (int k = 1; k <= 7; ++k) {
+        totaux << e.Joueur[size_t(k)].Total;
+        QCOMPARE(ini.litEntier(QStringLiteral("Partie_1"), QStringLiteral("Total_%1").arg(k), -1),
+                 totaux.last());
+    }
+    QTEST(totaux, "totaux");
+}
+
+// A roster that differs from the stored one is written into "general" with
+// the game; a reload then shows it, with the totals of the last game.
+void TestEnregistrement::rosterChange_data() {
+    QTest::addColumn<QString>("nom5"); // slot 5 at game 3
+    QTest::addColumn<QString>("nom2"); // slot 2 at game 3
+    QTest::addColumn<int>("morts");    // at game 3
+    QTest::addColumn<bool>("reecrit"); // "general" gets the roster again
+    QTest::newRow("inchangé") << QString() << QStringLiteral("Bruno") << 0 << false;
+    QTest::newRow("une joueuse arrive")
+        << QStringLiteral("Eve") << QStringLiteral("Bruno") << 0 << true;
+    QTest::newRow("nom corrigé") << QString() << QStringLiteral("Brunot") << 0 << true;
+    QTest::newRow("un mort") << QStringLiteral("Eve") << QStringLiteral("Bruno") << 1 << true;
+}
+
+void TestEnregistrement::rosterChange() {
+    QFETCH(QString, nom5);
+    QFETCH(QString, nom2);
+    QFETCH(int, morts);
+    QFETCH(bool, reecrit);
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), chemin);
+    QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
+    EtatFeuille e = etatApresChargement(chargeFeuille(chemin), chemin);
+    e.Joueur[5].Noms = nom5;
+    e.Joueur[2].Noms = nom2;
+    e.Morts = quint8(morts);
+    e.Nombre = quint8(nom5.isEmpty() ? 4 : 5 - morts);
+    PartieAEnregistrer p = partie("3", 5, 0, 0, -10, QDateTime::currentDateTime());
+    if (nom5.isEmpty())
+        p.roles.Preneur = 3;
+    if (morts == 1)
+        p.roles.Mort1 = 1;
+    p.saisie.contrat = Prise;
+    QVERIFY(enregistrePartie(e, p).ok);
+
+    const IniFile ini(chemin);
+    QCOMPARE(ini.litTexte(QStringLiteral("general"), QStringLiteral("Joueur_2"), {}),
+             reecrit ? nom2 : QStringLiteral("Bruno"));
+    QCOMPARE(ini.litEntier(QStringLiteral("general"), QStringLiteral("parties"), 0), 3);
+    // Earlier games keep the names they were recorded with.
+    QCOMPARE(ini.litTexte(QStringLiteral("Partie_2"), QStringLiteral("preneur"), {}),
+             QStringLiteral("Bruno"));
+    const FeuilleChargee f = chargeFeuille(chemin);
+    QCOMPARE(f.morts, morts);
+    const EtatFeuille relu = etatApresChargement(f, chemin);
+    for (int k = 1; k <= 7; ++k) {
+        QCOMPARE(relu.Joueur[size_t(k)].Noms, e.Joueur[size_t(k)].Noms);
+        QCOMPARE(relu.Joueur[size_t(k)].Total, e.Joueur[size_t(k)].Total);
+    }
+    if (!nom5.isEmpty())
+        QCOMPARE(relu.Joueur[5].Total, morts == 1 ? 30 : 40);
+    if (!reecrit) {
+        // Only "parties" changed in "general".
+        QVERIFY(contenu(chemin).startsWith(
+            "[general]\r\nJoueur_1=Anne\r\nJoueur_2=Bruno\r\nJoueur_3=Claire\r\n"
+            "Joueur_4=David\r\nJoueur_5=\r\nJoueur_6=\r\nJoueur_7=\r\nmorts=0\r\nnombre=4\r\n"
+            "parties=3\r\n\r\n"));
+    }
+}
+
+// A held game: refused unless the caller asked; when replaced, "parties" keeps
+// counting the later games.
+void TestEnregistrement::partieTenueRefuseeOuRemplacee() {
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), chemin);
+    QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray avant = contenu(chemin);
+    EtatFeuille e = quatreJoueurs(chemin);
+    PartieAEnregistrer p = partie("1", 3, 0, 0, -25, QDateTime::currentDateTime());
+    p.saisie.contrat = Prise;
+    p.remplace = false;
+    ResultatEnregistrement r = enregistrePartie(e, p);
+    QVERIFY(!r.ok);
+    QVERIFY(r.refusee);
+    QVERIFY2(r.erreur.contains(QStringLiteral("n°1")), qPrintable(r.erreur));
+    QCOMPARE(contenu(chemin), avant);
+    QCOMPARE(e.Joueur[3].Total, 0);
+    QCOMPARE(dernierePartie(IniFile(chemin)), 2);
+    QVERIFY(partieTenue(IniFile(chemin), 2));
+    QVERIFY(!partieTenue(IniFile(chemin), 3));
+
+    p.remplace = true;
+    r = enregistrePartie(e, p);
+    QVERIFY(r.ok);
+    QCOMPARE(r.parties, 2);
+    const IniFile ini(chemin);
+    QCOMPARE(ini.litEntier(QStringLiteral("general"), QStringLiteral("parties"), 0), 2);
+    QCOMPARE(ini.litTexte(QStringLiteral("Partie_1"), QStringLiteral("preneur"), {}),
+             QStringLiteral("Claire"));
+}
+
+void TestEnregistrement::horsLimitesRienNeChange() {
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), chemin);
+    QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray avant = contenu(chemin);
+    EtatFeuille e = quatreJoueurs(chemin);
+    e.Joueur[2].Total = std::numeric_limits<qint32>::min() + 5;
+    const EtatFeuille etatAvant = e;
+    PartieAEnregistrer p = partie("3", 1, 0, 0, -6, QDateTime::currentDateTime());
+    p.saisie.contrat = Prise;
+    ResultatEnregistrement r = enregistrePartie(e, p);
+    QVERIFY(!r.ok);
+    QVERIFY(r.refusee);
+    QCOMPARE(contenu(chemin), avant);
+    for (int k = 1; k <= 7; ++k)
+        QCOMPARE(e.Joueur[size_t(k)].Total, etatAvant.Joueur[size_t(k)].Total);
+    // The attack's figure alone out of bounds: refused too.
+    e.Joueur[2].Total = 0;
+    p.defense = std::numeric_limits<qint32>::min();
+    QVERIFY(!enregistrePartie(e, p).ok);
+    QCOMPARE(contenu(chemin), avant);
+    // Exactly at the limit: recorded.
+    e.Joueur[2].Total = std::numeric_limits<qint32>::min() + 6;
+    p.defense = -6;
+    QVERIFY(enregistrePartie(e, p).ok);
+    QCOMPARE(e.Joueur[2].Total, std::numeric_limits<qint32>::min());
+}
+
+// The sheet as the caller last saw it: a change since then stops the write.
+void TestEnregistrement::feuilleChangeeDepuisLaLecture_data() {
+    QTest::addColumn<int>("action"); // 0 none, 1 modified, 2 removed, 3 replaced
+    QTest::addColumn<int>("changement");
+    QTest::newRow("intacte") << 0 << int(Changement::Aucun);
+    QTest::newRow("modifiée") << 1 << int(Changement::Modifie);
+    QTest::newRow("supprimée") << 2 << int(Changement::Supprime);
+    QTest::newRow("remplacée") << 3 << int(Changement::Remplace);
+}
+
+void TestEnregistrement::feuilleChangeeDepuisLaLecture() {
+    QFETCH(int, action);
+    QFETCH(int, changement);
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), chemin);
+    QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
+    const Empreinte vue = empreinteDe(chemin);
+    if (action == 1) {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("; note\r\n");
+    } else if (action == 2) {
+        QVERIFY(QFile::remove(chemin));
+    } else if (action == 3) {
+        const QString autre = dir.filePath(QStringLiteral("autre.qvl"));
+        QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), autre);
+        QFile::remove(chemin);
+        QVERIFY(QFile::rename(autre, chemin));
+    }
+    const QByteArray avant = contenu(chemin);
+    EtatFeuille e = quatreJoueurs(chemin);
+    PartieAEnregistrer p = partie("3", 1, 0, 0, -25, QDateTime::currentDateTime());
+    p.saisie.contrat = Prise;
+    const ResultatEnregistrement r = enregistrePartie(e, p, vue);
+    QCOMPARE(int(r.changement), changement);
+    QCOMPARE(r.ok, action == 0);
+    if (action == 0) {
+        QCOMPARE(r.empreinte, empreinteDe(chemin)); // the caller's next view
+        QCOMPARE(e.Joueur[1].Total, 75);
+        return;
+    }
+    QVERIFY2(r.erreur.contains(chemin), qPrintable(r.erreur));
+    QCOMPARE(QFile::exists(chemin), action != 2);
+    QCOMPARE(contenu(chemin), avant);
+    QCOMPARE(e.Joueur[1].Total, 0);
 }
 
 QTEST_GUILESS_MAIN(TestEnregistrement)

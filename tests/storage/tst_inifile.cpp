@@ -1,3 +1,4 @@
+#include "common/dossiertest.h"
 #include "storage/dateheure.h"
 #include "storage/inifile.h"
 
@@ -13,8 +14,7 @@ QString donnee(const char* nom) {
 }
 
 QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return DossierTest::contenu(chemin);
 }
 
 } // namespace
@@ -25,6 +25,8 @@ private slots:
     void exempleSeRelit_data();
     void exempleSeRelit();
     void exempleSeReecritALIdentique();
+    void depuisOctetsCommeDuFichier_data();
+    void depuisOctetsCommeDuFichier();
     void reglesDeLecture_data();
     void reglesDeLecture();
     void sectionApresLaPrecedente_data();
@@ -94,7 +96,32 @@ void TestIniFile::exempleSeReecritALIdentique() {
     QCOMPARE(ini.litBooleen(QStringLiteral("Partie_1"), QStringLiteral("visible"), true), true);
     QCOMPARE(ini.litBooleen(QStringLiteral("Partie_2"), QStringLiteral("visible"), true), false);
     QCOMPARE(ini.litDateHeure(QStringLiteral("Partie_2"), QStringLiteral("datetime"), {}),
-             QDateTime(QDate(2021, 3, 5), QTime(21, 15, 2)));
+             QDateTime(QDate(2021, 3, 5), QTime(21, 15, 2), Qt::UTC));
+}
+
+void TestIniFile::depuisOctetsCommeDuFichier_data() {
+    QTest::addColumn<QString>("fixture");
+    for (const char* nom : {"exemple.qvl", "lecture.qvl", "bom-utf8.qvl", "bom-utf16.qvl",
+                            "abime-doublons.qvl", "abime-tronquee.qvl", "sept-joueurs.qvl"})
+        QTest::newRow(nom) << QString::fromLatin1(nom);
+}
+
+// Bytes in memory parse as the same bytes in a file do.
+void TestIniFile::depuisOctetsCommeDuFichier() {
+    QFETCH(QString, fixture);
+    const QString chemin = QStringLiteral(QUORVEL_TEST_DATA "/") + fixture;
+    const IniFile fichier(chemin);
+    const IniFile memoire = IniFile::depuisOctets(contenu(chemin), chemin);
+    QVERIFY(memoire.existait());
+    QVERIFY(memoire.erreur().isEmpty());
+    QCOMPARE(memoire.chemin(), chemin);
+    QVERIFY(fichier.nombreSections() > 0);
+    QCOMPARE(memoire.nomsSections(), fichier.nomsSections());
+    for (qsizetype i = 0; i < fichier.nombreSections(); ++i)
+        QCOMPARE(memoire.lignesSection(i), fichier.lignesSection(i));
+    QCOMPARE(memoire.octets(), fichier.octets());
+    QCOMPARE(memoire.litTexte(QStringLiteral("general"), QStringLiteral("Joueur_1"), QString()),
+             fichier.litTexte(QStringLiteral("general"), QStringLiteral("Joueur_1"), QString()));
 }
 
 void TestIniFile::reglesDeLecture_data() {
@@ -254,7 +281,7 @@ void TestIniFile::entiersBooleensDates() {
     const QDateTime d = ini.litDateHeure(section, cle, dateHeureOrigine());
     QCOMPARE(d != dateHeureOrigine(), dateValide);
     if (dateValide)
-        QCOMPARE(d, QDateTime(QDate(2020, 12, 31), QTime(0, 0)));
+        QCOMPARE(d, QDateTime(QDate(2020, 12, 31), QTime(0, 0), Qt::UTC));
 }
 
 void TestIniFile::reecritureGardeCommentairesEtLignesSansCle() {
@@ -350,12 +377,17 @@ void TestIniFile::marqueDOrdreGardee() {
 void TestIniFile::dateHeureFormes_data() {
     QTest::addColumn<QDateTime>("quand");
     QTest::addColumn<QString>("texte");
-    QTest::newRow("soir") << QDateTime(QDate(2021, 3, 5), QTime(21, 7, 45))
+    // Read as the clock showed it, whatever the time zone: in UTC.
+    QTest::newRow("soir") << QDateTime(QDate(2021, 3, 5), QTime(21, 7, 45), Qt::UTC)
                           << "05/03/2021 21:07:45";
     QTest::newRow("minuit : date seule")
-        << QDateTime(QDate(2020, 12, 25), QTime(0, 0)) << "25/12/2020";
+        << QDateTime(QDate(2020, 12, 25), QTime(0, 0), Qt::UTC) << "25/12/2020";
     QTest::newRow("une seconde après minuit")
-        << QDateTime(QDate(2020, 12, 25), QTime(0, 0, 1)) << "25/12/2020 00:00:01";
+        << QDateTime(QDate(2020, 12, 25), QTime(0, 0, 1), Qt::UTC) << "25/12/2020 00:00:01";
+    QTest::newRow("trou du passage à l'heure d'été")
+        << QDateTime(QDate(2024, 3, 31), QTime(2, 30), Qt::UTC) << "31/03/2024 02:30:00";
+    QTest::newRow("heure répétée à l'automne")
+        << QDateTime(QDate(2024, 10, 27), QTime(2, 30), Qt::UTC) << "27/10/2024 02:30:00";
     QTest::newRow("origine") << dateHeureOrigine() << "30/12/1899";
 }
 

@@ -1,3 +1,4 @@
+#include "common/dossiertest.h"
 #include "storage/chargement.h"
 #include "storage/exportcsv.h"
 #include "storage/inifile.h"
@@ -13,16 +14,7 @@ namespace {
 const QString septJoueurs = QStringLiteral(QUORVEL_TEST_DATA "/sept-joueurs.qvl");
 
 QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString ecritFeuille(const QTemporaryDir& dir, const QByteArray& octets) {
-    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
-    QFile f(chemin);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(octets);
-    return chemin;
+    return DossierTest::contenu(chemin);
 }
 
 } // namespace
@@ -30,6 +22,8 @@ QString ecritFeuille(const QTemporaryDir& dir, const QByteArray& octets) {
 class TestLectureFeuille final : public QObject {
     Q_OBJECT
 private slots:
+    void nomsFaitsAuChargement_data();
+    void nomsFaitsAuChargement();
     void chargeSeptJoueurs();
     void chargeCasLimites_data();
     void chargeCasLimites();
@@ -53,16 +47,34 @@ void TestLectureFeuille::chargeSeptJoueurs() {
     QVERIFY(!f.lignes[2].visible);
     QVERIFY(f.lignes[2].totaux.isEmpty());
     QVERIFY(!f.lignes[4].visible);
-    // Game 5 is cancelled: the boxes hold the totals of game 4.
+    // Game 5 is cancelled: the boxes hold the totals of game 4, signed as a
+    // recording shows them.
     const std::array<QString, 8> boites = {QString(),
-                                           QStringLiteral("110"),
+                                           QStringLiteral("+110"),
                                            QStringLiteral("-145"),
-                                           QStringLiteral("5"),
-                                           QStringLiteral("10"),
+                                           QStringLiteral("+5"),
+                                           QStringLiteral("+10"),
                                            QStringLiteral("-15"),
-                                           QStringLiteral("135"),
-                                           QStringLiteral("25")};
+                                           QStringLiteral("+135"),
+                                           QStringLiteral("+25")};
     QCOMPARE(f.boitesTotaux, boites);
+}
+
+void TestLectureFeuille::nomsFaitsAuChargement_data() {
+    QTest::addColumn<QByteArray>("stocke");
+    QTest::addColumn<QString>("nom");
+    QTest::newRow("blancs autour") << QByteArray("\"  Anne  \"") << "Anne";
+    QTest::newRow("tabulation dedans") << QByteArray("An\tne") << "An ne";
+    QTest::newRow("caractère de contrôle") << QByteArray("An\x01ne") << "An ne";
+    QTest::newRow("trop long") << QByteArray(300, 'a') << QString(255, u'a');
+}
+
+// Loading makes names as the roster boxes do: one player, one name.
+void TestLectureFeuille::nomsFaitsAuChargement() {
+    QFETCH(QByteArray, stocke);
+    QFETCH(QString, nom);
+    const IniFile ini = IniFile::depuisOctets("[general]\r\nJoueur_1=" + stocke + "\r\n");
+    QCOMPARE(chargeFeuille(ini).noms[1], nom);
 }
 
 void TestLectureFeuille::chargeCasLimites_data() {
@@ -89,8 +101,7 @@ void TestLectureFeuille::chargeCasLimites() {
     QFETCH(int, parties);
     QFETCH(QString, boite1);
     QFETCH(int, colonnes);
-    QTemporaryDir dir;
-    const FeuilleChargee f = chargeFeuille(ecritFeuille(dir, octets));
+    const FeuilleChargee f = chargeFeuille(IniFile::depuisOctets(octets));
     QVERIFY(f.existe);
     QCOMPARE(f.general, general);
     QCOMPARE(f.parties, parties);
@@ -134,10 +145,9 @@ void TestLectureFeuille::exportCasLimites_data() {
 void TestLectureFeuille::exportCasLimites() {
     QFETCH(QByteArray, octets);
     QFETCH(QByteArray, attendu);
-    QTemporaryDir dir;
-    const QString chemin =
-        octets.isEmpty() ? dir.filePath(QStringLiteral("absent.qvl")) : ecritFeuille(dir, octets);
-    QCOMPARE(texteExport(chemin), attendu);
+    // No bytes: a sheet whose file does not exist.
+    QCOMPARE(texteExport(octets.isEmpty() ? IniFile(QString()) : IniFile::depuisOctets(octets)),
+             attendu);
 }
 
 void TestLectureFeuille::exportEcritEtRemplace() {
@@ -163,14 +173,18 @@ void TestLectureFeuille::pointeur() {
     QVERIFY(ecritPointeur(QStringLiteral("/home/anne/vendredi.qvl"), &erreur, chemin));
     QCOMPARE(contenu(chemin), QByteArray("/home/anne/vendredi.qvl\r\n"));
     QCOMPARE(litPointeur(chemin), QStringLiteral("/home/anne/vendredi.qvl"));
-    // Only the first line counts, cut to 255 bytes at a character boundary.
+    // Only the first line counts, whole: a path is never cut.
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray("//") + QString(200, QChar(0xE9)).toUtf8() + "\r\nautre\r\n");
     f.close();
     const QString lu = litPointeur(chemin).value_or(QString());
-    QCOMPARE(lu.toUtf8().size(), 254);
-    QCOMPARE(lu, QStringLiteral("//") + QString(126, QChar(0xE9)));
+    QCOMPARE(lu.toUtf8().size(), 402);
+    QCOMPARE(lu, QStringLiteral("//") + QString(200, QChar(0xE9)));
+    // Written whole too.
+    const QString long_ = QStringLiteral("/") + QString(300, u'd') + QStringLiteral("/v.qvl");
+    QVERIFY(ecritPointeur(long_, &erreur, chemin));
+    QCOMPARE(litPointeur(chemin), long_);
     QVERIFY(!ecritPointeur(QStringLiteral("x"), &erreur, dir.filePath(QStringLiteral("a/b"))));
     QVERIFY(erreur.contains(QStringLiteral("a/b")));
 }

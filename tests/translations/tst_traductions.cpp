@@ -313,11 +313,16 @@ QList<Texte> TestTraductions::prepare(const QString& etape) {
     }
     if (etape == u"choix du nom") {
         textesPicker_.clear();
-        f_.reponsesDialogue.enqueue([this](QDialog& d) {
-            textesPicker_ = textesDe(d);
+        // "Ok" in the entry as the program opens it, on the sheet as it is.
+        f_.reponsesDialogue.enqueue([this](QDialog&) {
+            f_.reponsesDialogue.enqueue([this](QDialog& d) {
+                textesPicker_ = textesDe(d);
+                return int(QDialog::Rejected);
+            });
+            unScore_->OKBtnClick();
             return int(QDialog::Rejected);
         });
-        unScore_->OKBtnClick();
+        unScore_->ouvre(QString::number(main_->compteurEntier() + 1));
         return textesPicker_;
     }
     if (etape == u"note : avis") {

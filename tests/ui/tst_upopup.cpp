@@ -1,8 +1,10 @@
 #include "ui/upopup.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
@@ -112,14 +114,21 @@ private slots:
         QCOMPARE(note.lignes(), QStringList{QStringLiteral("note")});
     }
 
-    void placementGrapheSansCorrection() {
+    // Beside the pointer, MinX right and down; held on the screen when that
+    // would pass its edge, its size kept.
+    void placementGrapheSurLEcran() {
         QWidget graphe;
         graphe.move(40, 30);
         TPostIt note(&graphe);
-        note.placeGraphe(QPoint(5000, 7), 12, graphe);
-        QCOMPARE(note.pos(), QPoint(5000 + 12 + graphe.frameGeometry().x(),
+        note.placeGraphe(QPoint(100, 7), 12, graphe);
+        QCOMPARE(note.pos(), QPoint(100 + 12 + graphe.frameGeometry().x(),
                                     7 + 12 + graphe.frameGeometry().y()));
+        note.placeGraphe(QPoint(5000, 7), 12, graphe);
         QCOMPARE(note.size(), QSize(264, 142));
+        const QSize ecran = QGuiApplication::primaryScreen()->geometry().size();
+        QCOMPARE(note.pos(), QPoint(ecran.width() - 264, 7 + 12 + graphe.frameGeometry().y()));
+        note.placeGraphe(QPoint(-5000, 5000), 12, graphe);
+        QCOMPARE(note.pos(), QPoint(0, ecran.height() - 142));
     }
 };
 

@@ -1,0 +1,51 @@
+#pragma once
+
+// The roles of a game: the taker, the called partner and the dead players.
+// Which slots are offered for each, how a name designates a slot and what
+// keeps a set of roles from being recorded. The score entry's "Ok" and
+// quorvel-cli record both designate through here, so they cannot disagree.
+
+#include "core/calculescore.h"
+#include "core/etat.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+enum class Role { Preneur, Appele, Mort1, Mort2 };
+
+// The roles asked for, in the order they are asked: the taker; the partner
+// only at 5 active players; then one dead player per Morts.
+QList<Role> rolesDemandes(const EtatFeuille& etat);
+
+// The slots offered for role, in slot order, given the roles designated so
+// far. Taker and partner: the named slots among the first Nombre + Morts (the
+// taker may call himself). Dead players: every named slot of the roster that
+// holds none of the taker, the partner and the first dead player.
+QList<int> slotsOfferts(const EtatFeuille& etat, Role role, const TUnScore& roles);
+
+// The field of roles that holds role.
+quint8& champ(TUnScore& roles, Role role);
+
+// The question that asks for role, and the message when it went unanswered.
+QString questionDuRole(Role role);
+QString roleNonDesigne(Role role);
+
+// All four roles back to none: after an unanswered question the next attempt
+// starts over with the taker.
+void effaceRoles(TUnScore& roles);
+
+// The slot a name designates: the last slot whose name matches exactly, 0 if
+// none. Homonyms therefore always designate the higher slot.
+int slotDuNom(const EtatFeuille& etat, const QString& nom);
+
+// The slot a name designates when it is one of the offered slots' names; 0
+// when the name is not offered.
+int designe(const EtatFeuille& etat, const QString& nom, const QList<int>& offerts);
+
+// A dead player who also has the taker's or the partner's role (possible when
+// two players share a name). Only the first Morts dead players count.
+bool mortAvecRole(const TUnScore& roles, int morts);
+
+// Why designated roles cannot be recorded (the message to show), or nothing.
+std::optional<QString> refusRoles(const TUnScore& roles, int morts);

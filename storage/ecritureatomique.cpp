@@ -1,0 +1,72 @@
+#include "storage/ecritureatomique.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString raisonSysteme(int erreur) {
+    return QString::fromLocal8Bit(std::strerror(erreur));
+}
+
+} // namespace
+
+std::optional<QString> cibleDesLiens(const QString& chemin, QString* raison) {
+    // A link is followed to the file it names, so the link itself stays; a
+    // link to nothing leads to the file a write makes.
+    QString courant = chemin;
+    for (int sauts = 0; sauts < 40; ++sauts) {
+        struct stat info {};
+        if (::lstat(QFile::encodeName(courant).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return courant;
+        const QString cible = QFileInfo(courant).symLinkTarget();
+        if (cible.isEmpty())
+            break;
+        courant = cible;
+    }
+    if (raison)
+        *raison = raisonSysteme(ELOOP);
+    return std::nullopt;
+}
+
+bool ecritAtomique(const QString& chemin, const QByteArray& octets, QString* raison) {
+    const auto cible = cibleDesLiens(chemin, raison);
+    if (!cible)
+        return false;
+    // A folder, a device or a FIFO is never replaced by a regular file.
+    struct stat info {};
+    if (::stat(QFile::encodeName(*cible).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        if (raison)
+            *raison = QCoreApplication::translate("IniFile", "ce n'est pas un fichier ordinaire");
+        return false;
+    }
+    QSaveFile f(*cible);
+    // Unbuffered: commit() does not see a failed flush of the write buffer (a
+    // full disk) and would rename a truncated file over the target.
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size() ||
+        !f.commit()) {
+        const int e = errno;
+        if (raison) {
+            *raison = f.errorString();
+            // The system's own words rather than a vague one.
+            if (e != 0 && (raison->isEmpty() || raison->contains(QLatin1String("Unknown error"))))
+                *raison = raisonSysteme(e);
+        }
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool ecritAvec(const Ecrivain& ecrivain, const QString& chemin, const QByteArray& octets,
+               QString* raison) {
+    return ecrivain ? ecrivain(chemin, octets, raison) : ecritAtomique(chemin, octets, raison);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// Putting a file on disk in one atomic replacement: a temporary file in the
+// same folder, flushed and renamed over the target, so the target is always
+// the old or the new content. The sheet, the last-file pointer and the export
+// all write through here.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Puts bytes on disk at a path; false with the system's reason. Tests put one
+// that fails in place of ecritAtomique.
+using Ecrivain =
+    std::function<bool(const QString& chemin, const QByteArray& octets, QString* raison)>;
+
+// Writes through symbolic links (the link stays, its target is replaced);
+// refuses to replace anything that is not a regular file.
+bool ecritAtomique(const QString& chemin, const QByteArray& octets, QString* raison);
+
+// The file a chain of symbolic links leads to (the path itself when it is not
+// a link); nothing, with the reason, for a loop of links.
+std::optional<QString> cibleDesLiens(const QString& chemin, QString* raison);
+
+// Writes through `ecrivain`, or ecritAtomique when it is empty.
+bool ecritAvec(const Ecrivain& ecrivain, const QString& chemin, const QByteArray& octets,
+               QString* raison);

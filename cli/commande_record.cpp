@@ -1,5 +1,6 @@
 #include "cli/commun.h"
 
+#include "core/donneur.h"
 #include "core/entiers.h"
 #include "core/noms.h"
 #include "core/reglescore.h"
@@ -25,7 +26,10 @@ const char* const usageRecord =
     "  --points, --points-par, --bouts, --bouts-par, --petit, --poignee, --chelem\n"
     "  --defense Y (remplace le score de chaque défenseur)\n"
     "  --attaque X (vérifié : ce que reçoit l'attaque, Y une fois par défenseur)\n"
-    "  --comm TEXTE  --json\n";
+    "  --comm TEXTE\n"
+    "  --donneur NOM (qui a donné cette partie ; par défaut, le joueur qui suit\n"
+    "      le donneur de la dernière partie de la feuille, ou la place 1)\n"
+    "  --json (la partie, les totaux, le donneur et celui de la partie suivante)\n";
 
 // The roster given with --nom: made names, 3 to 7 of them, no two alike (case
 // aside, as two boxes of the window may not hold one name); nothing when not given.
@@ -67,6 +71,7 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
          << DefinitionOption{QStringLiteral("mort"), true, true}
          << DefinitionOption{QStringLiteral("attaque")}
          << DefinitionOption{QStringLiteral("defense")} << DefinitionOption{QStringLiteral("comm")}
+         << DefinitionOption{QStringLiteral("donneur")}
          << DefinitionOption{QStringLiteral("json"), false};
     int code = 0;
     const auto o = analyse(arguments, defs, 1, QString::fromUtf8(usageRecord), sortie, code);
@@ -103,6 +108,7 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
     qint32 parties = 0;
     int boutonMort = 0;
     std::array<QString, NbSlots + 1> noms{};
+    QString dernierDonneur; // stored with the sheet's last game
     if (nouvelle) {
         if (!rosterNouveau)
             return sortie.usage(
@@ -125,6 +131,9 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
         // The next game goes past every game the sheet holds, never over one.
         parties = dernierePartie(ini);
         boutonMort = etat.Morts;
+        if (parties > 0)
+            dernierDonneur = ini.litTexte(QString(u"Partie_" + QString::number(parties)),
+                                          QStringLiteral("donneur"), QString());
     }
     if (o->a(QStringLiteral("morts"))) {
         const QString m = o->valeur(QStringLiteral("morts"));
@@ -198,6 +207,17 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
     if (const auto refus = refusRoles(unScore, etat.Morts))
         return sortie.usage(*refus);
 
+    // The dealer: the one given, among the players in play, or the deal
+    // passed on from the sheet's last game.
+    int donneur = donneurApres(etat, dernierDonneur);
+    if (o->a(QStringLiteral("donneur"))) {
+        const QString nom = o->valeur(QStringLiteral("donneur"));
+        donneur = designe(etat, nom, slotsOfferts(etat, Role::Preneur, TUnScore{}));
+        if (donneur == 0)
+            return sortie.usage(
+                QStringLiteral("--donneur : « %1 » n'est pas un des joueurs en jeu").arg(nom));
+    }
+
     // The defence figure, computed or typed over; the attack's follows from it
     // (once per defender), so a --attaque given must be that very figure.
     const QString optionDefense = QStringLiteral("defense");
@@ -225,6 +245,8 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
     partie.saisie = saisie;
     partie.commentaire = o->valeur(QStringLiteral("comm"));
     partie.remplace = false;
+    partie.points = pointsDuPreneur(saisie);
+    partie.donneur = donneur;
     const ResultatEnregistrement r = enregistrePartie(etat, partie, ini);
     if (!r.ok)
         return r.refusee ? sortie.usage(r.erreur) : sortie.fichier(r.erreur);
@@ -236,6 +258,9 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
         QJsonObject j;
         j[QStringLiteral("partie")] = parties + 1;
         j[QStringLiteral("totaux")] = totaux;
+        j[QStringLiteral("donneur")] = etat.Joueur[size_t(donneur)].Noms;
+        j[QStringLiteral("donneur_suivant")] =
+            etat.Joueur[size_t(donneurSuivant(donneur, enJeu))].Noms;
         sortie.out += QJsonDocument(j).toJson(QJsonDocument::Compact) + '\n';
         return 0;
     }

@@ -18,10 +18,25 @@ int commandeReport(const QStringList& arguments, Sortie& sortie) {
     const auto n = partieDeLaFeuille(ini, o->positionnels[1], sortie, code);
     if (!n)
         return code;
-    const QStringList lignes = DetailPartie(ini, QString::number(*n));
+    const QString numero = QString::number(*n);
+    const QStringList lignes = DetailPartie(ini, numero);
     if (o->a(QStringLiteral("json"))) {
+        // The values behind the lines, for scripts: null when the sheet does
+        // not say.
+        const RapportPartie r = rapportPartie(ini, numero);
+        const auto texteOuNul = [](const QString& t) {
+            return t.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(t);
+        };
         QJsonObject j;
         j[QStringLiteral("lignes")] = QJsonArray::fromStringList(lignes);
+        j[QStringLiteral("appele")] = texteOuNul(r.appele);
+        j[QStringLiteral("morts")] = QJsonArray::fromStringList(r.morts);
+        j[QStringLiteral("points")] =
+            r.points ? QJsonValue(qint64(*r.points)) : QJsonValue(QJsonValue::Null);
+        j[QStringLiteral("pointsretrouves")] = r.pointsRetrouves;
+        j[QStringLiteral("bouts")] = r.bouts ? QJsonValue(*r.bouts) : QJsonValue(QJsonValue::Null);
+        j[QStringLiteral("donneur")] = texteOuNul(r.donneur);
+        j[QStringLiteral("commentaire")] = texteOuNul(r.commentaire);
         sortie.out += QJsonDocument(j).toJson(QJsonDocument::Compact) + '\n';
         return 0;
     }

@@ -42,6 +42,10 @@ QList<int> slotsOfferts(const EtatFeuille& etat, Role role, const TUnScore& role
     return offerts;
 }
 
+int slotPropose(Role role, int donneur, const QList<int>& offerts) {
+    return role == Role::Mort1 && donneur >= 1 && offerts.contains(donneur) ? donneur : 0;
+}
+
 quint8& champ(TUnScore& roles, Role role) {
     switch (role) {
     case Role::Preneur:

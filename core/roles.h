@@ -24,6 +24,12 @@ QList<Role> rolesDemandes(const EtatFeuille& etat);
 // holds none of the taker, the partner and the first dead player.
 QList<int> slotsOfferts(const EtatFeuille& etat, Role role, const TUnScore& roles);
 
+// The slot a question opens with selected: the dealer for the first dead
+// player, as the dealer usually sits out at a table with dead players; 0 (no
+// selection) for any other question, or when the dealer is not offered (he
+// took or was called).
+int slotPropose(Role role, int donneur, const QList<int>& offerts);
+
 // The field of roles that holds role.
 quint8& champ(TUnScore& roles, Role role);
 

@@ -279,3 +279,37 @@ QString rsChelemRetire200() {
     return QCoreApplication::translate(
         "uresstrings", "Le chelem annoncé mais pas réalisé retire %s points, sans multiplication.");
 }
+// The rest of a game's story in its report.
+QString rsAvecAppele() {
+    return QCoreApplication::translate("uresstrings", "avec %s");
+}
+QString rsAppeleLuiMeme() {
+    return QCoreApplication::translate("uresstrings", "le preneur s'est appelé lui-même");
+}
+QString rsMortUn() {
+    return QCoreApplication::translate("uresstrings", "mort : %s");
+}
+QString rsMortsDeux() {
+    return QCoreApplication::translate("uresstrings", "morts : %s et %s");
+}
+QString rsPointsEtBouts() {
+    return QCoreApplication::translate("uresstrings", "%s, %s", "points, bouts");
+}
+QString rsPointsCartes() {
+    return QCoreApplication::translate("uresstrings", "%s points", "points du preneur");
+}
+QString rsUnPointCartes() {
+    return QCoreApplication::translate("uresstrings", "1 point", "points du preneur");
+}
+QString rsBoutsCartes() {
+    return QCoreApplication::translate("uresstrings", "%s bouts", "bouts du preneur");
+}
+QString rsUnBout() {
+    return QCoreApplication::translate("uresstrings", "1 bout", "bouts du preneur");
+}
+QString rsDonneurEst() {
+    return QCoreApplication::translate("uresstrings", "donneur : %s");
+}
+QString rsCommentaireEst() {
+    return QCoreApplication::translate("uresstrings", "commentaire : %s");
+}

@@ -95,3 +95,16 @@ QString rsLePreneurAva1();
 QString rsChelemAjoute400();
 QString rsChelemAjoute200();
 QString rsChelemRetire200();
+// The rest of a game's story in its report: partner, dead players, card
+// points and oudlers (the singular a translation of its own), dealer, comment.
+QString rsAvecAppele();
+QString rsAppeleLuiMeme();
+QString rsMortUn();
+QString rsMortsDeux();
+QString rsPointsEtBouts();
+QString rsPointsCartes();
+QString rsUnPointCartes();
+QString rsBoutsCartes();
+QString rsUnBout();
+QString rsDonneurEst();
+QString rsCommentaireEst();

@@ -273,6 +273,10 @@ void TFormUnScore::setNumero(const QString& numero) {
     Edit2->setText(numero);
 }
 
+void TFormUnScore::setDonneur(int slot) {
+    donneur_ = slot >= 1 && slot <= NbSlots ? slot : 0;
+}
+
 SaisieScore TFormUnScore::saisie() const {
     SaisieScore s;
     s.points = Edit1->text();
@@ -379,10 +383,12 @@ void TFormUnScore::OKBtnClick() {
 
     effaceRoles(UnScore);
     for (const Role role : rolesDemandes(etat_)) {
-        // Every question starts with nothing selected: the partner too, who
-        // may be the taker himself, but only when the user picks him.
-        const std::optional<int> slot =
-            selectNom_->choisit(questionDuRole(role), slotsOfferts(etat_, role, UnScore));
+        // The taker and partner questions start with nothing selected (the
+        // partner may be the taker himself, but only when the user picks
+        // him); the first dead player starts at the dealer, who usually sits out.
+        const QList<int> offerts = slotsOfferts(etat_, role, UnScore);
+        const std::optional<int> slot = selectNom_->choisit(questionDuRole(role), offerts,
+                                                            slotPropose(role, donneur_, offerts));
         if (!slot) {
             interaction_.message(this, rsErreur(), roleNonDesigne(role), Icone::Erreur);
             effaceRoles(UnScore);
@@ -403,6 +409,8 @@ void TFormUnScore::OKBtnClick() {
     partie.defense = *defense;
     partie.saisie = saisie();
     partie.commentaire = Commentaire->toPlainText();
+    partie.points = pointsDuPreneur(partie.saisie);
+    partie.donneur = donneur_;
     partie.remplace = remplace;
     const ResultatEnregistrement r = enregistrePartie(etat_, partie, vue_);
     if (r.changement != Changement::Aucun) {

@@ -38,6 +38,10 @@ public:
     int ouvre(const QString& numero, const Empreinte& vue);
     int ouvre(const QString& numero);
     QString numero() const; // Edit2
+    // Who deals the game about to be entered (slot 1..7, 0 = unknown): his
+    // name is recorded with it, and he is offered first to sit out.
+    void setDonneur(int slot);
+    int donneur() const { return donneur_; }
     void setNumero(const QString& numero);
 
     // Owned by the score entry: the game being entered and its score unit.
@@ -91,6 +95,7 @@ private:
     TFormDetailScore* detail_ = nullptr;
     Empreinte vue_;
     qint32 parties_ = 0;
+    int donneur_ = 0;
     bool feuilleChangee_ = false;
     int nombreCalcule_ = -1; // the table size of the figures shown
     // The speed buttons by group, in tab order; exclusif: one always down.

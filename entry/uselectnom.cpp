@@ -58,13 +58,22 @@ TSelectNom::TSelectNom(const EtatFeuille& etat, Interaction& interaction, QWidge
     connect(CancelBtn, &QPushButton::clicked, this, &TSelectNom::CancelBtnClick);
 }
 
-std::optional<int> TSelectNom::choisit(const QString& question, const QList<int>& candidats) {
+std::optional<int> TSelectNom::choisit(const QString& question, const QList<int>& candidats,
+                                       int propose) {
     ListBox1->clear();
+    int rangPropose = -1;
     for (int k : candidats)
-        if (k >= 1 && k <= NbSlots)
+        if (k >= 1 && k <= NbSlots) {
+            if (k == propose)
+                rangPropose = ListBox1->count();
             ListBox1->addItem(etat_.Joueur[static_cast<std::size_t>(k)].Noms);
-    // No name is chosen for the user; the first arrow key reaches the first name.
-    ListBox1->setCurrentItem(nullptr);
+        }
+    // No name is chosen for the user but the one proposed; otherwise the
+    // first arrow key reaches the first name.
+    if (rangPropose >= 0)
+        ListBox1->setCurrentRow(rangPropose);
+    else
+        ListBox1->setCurrentItem(nullptr);
     Label1->setText(question);
     choix_ = 0;
     const int resultat = interaction_.executeDialogue(*this);

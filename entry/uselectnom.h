@@ -22,10 +22,12 @@ class TSelectNom final : public QDialog {
 public:
     TSelectNom(const EtatFeuille& etat, Interaction& interaction, QWidget* parent = nullptr);
 
-    // Offers the names of the candidate slots under question, none selected,
-    // and shows the picker modally; the slot chosen, or nothing when cancelled
-    // or unanswered. A double click or Enter on a name chooses it.
-    std::optional<int> choisit(const QString& question, const QList<int>& candidats);
+    // Offers the names of the candidate slots under question, none selected
+    // unless propose is one of them (the user may pick another), and shows
+    // the picker modally; the slot chosen, or nothing when cancelled or
+    // unanswered. A double click or Enter on a name chooses it.
+    std::optional<int> choisit(const QString& question, const QList<int>& candidats,
+                               int propose = 0);
 
     void OKBtnClick();
     void CancelBtnClick();

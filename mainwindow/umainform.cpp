@@ -1,5 +1,6 @@
 #include "mainwindow/umainform.h"
 
+#include "core/donneur.h"
 #include "core/entiers.h"
 #include "core/noms.h"
 #include "core/uresstrings.h"
@@ -113,6 +114,21 @@ void TMainForm::construit() {
         score->setFocusPolicy(Qt::ClickFocus); // skipped by the Tab key
         score->setVisible(k <= 3);
         Score[k] = score;
+
+        // In the margin left of the name box, so nothing of the roster moves.
+        auto* donne = new QLabel(client);
+        donne->setObjectName(QStringLiteral("Donneur%1").arg(k));
+        donne->setGeometry(0, placesNom[k].y() + 2, 13, 30);
+        donne->setAlignment(Qt::AlignCenter);
+        donne->setCursor(Qt::PointingHandCursor);
+        {
+            QPalette p = donne->palette();
+            p.setColor(QPalette::WindowText, QColor(160, 0, 0));
+            donne->setPalette(p);
+        }
+        donne->setVisible(k <= 3);
+        Donneur[k] = donne;
+        connect(nom, &QLineEdit::textChanged, this, &TMainForm::montreDonneur);
     }
 
     nouveauLabel(QStringLiteral("LbMorts"), tr("morts"), {256, 224});
@@ -247,6 +263,7 @@ void TMainForm::construit() {
 
     ordreTabulation();
     montreRaisonsStatsGraphes();
+    montreDonneur();
     // The window sees every key before the focused control does.
     installEventFilter(this);
     for (QWidget* enfant : findChildren<QWidget*>())
@@ -418,13 +435,51 @@ TMainForm::Ouverture TMainForm::ouvreFeuille(const QString& chemin, bool auDemar
             Icone::Erreur);
         return Ouverture::Refusee;
     }
+    // The current sheet is closed as the program's closing would close it
+    // (the save question for a new sheet with games), and only now that the
+    // chosen one is known to open.
+    if (!auDemarrage && !FormClose())
+        return Ouverture::Gardee;
     verrou_.echange(verrou); // the sheet kept until now is let go
     if (!auDemarrage)
         videFenetre(); // at start-up the window is still as designed
     etat_.NewSave = chemin;
     vue_ = vue;
     charge(ini, feuille);
+    // The next start offers the sheet last opened. The sheet itself is
+    // fine: a pointer that cannot be written only costs that offer.
+    if (QString erreurPointeur; !ecritPointeur(chemin, &erreurPointeur))
+        qWarning("%s", qUtf8Printable(erreurPointeur));
     return Ouverture::Ouverte;
+}
+
+void TMainForm::ouvreAutreFeuille() {
+    DialogueFichier ouvrir;
+    ouvrir.titre = tr("Quorvel : ouvrir une autre feuille");
+    ouvrir.nomInitial = QStringLiteral("nouveau.qvl");
+    ouvrir.extension = QStringLiteral("qvl");
+    ouvrir.filtres = filtresFeuille();
+    if (etat_.NewSave != fichierTravail() && QFileInfo(etat_.NewSave).isFile())
+        ouvrir.nomInitial = etat_.NewSave;
+    while (const auto choisi = interaction_.fichierAOuvrir(this, ouvrir)) {
+        // The sheet this window already holds: it is open.
+        if (!verrou_.feuille().isEmpty() && QFileInfo(*choisi).absoluteFilePath() ==
+                                                QFileInfo(verrou_.feuille()).absoluteFilePath())
+            return;
+        const Ouverture ouverture = ouvreFeuille(*choisi, false);
+        if (ouverture == Ouverture::Ouverte) {
+            if (postIt_ != nullptr)
+                postIt_->ferme();
+            if (form3_ != nullptr && form3_->isVisible())
+                form3_->update();
+            if (form2_ != nullptr && form2_->isVisible())
+                form2_->FormShow();
+            return;
+        }
+        if (ouverture == Ouverture::Gardee)
+            return;
+        ouvrir.nomInitial = *choisi; // told why: the dialog again
+    }
 }
 
 bool TMainForm::commenceFeuilleNeuve() {
@@ -442,6 +497,7 @@ void TMainForm::Charge(const QString& chemin) {
 
 void TMainForm::charge(const IniFile& ini, const FeuilleChargee& feuille) {
     etat_.Parties = 0;
+    donneur_ = 1; // a sheet that does not say who dealt last
     if (!feuille.existe || !feuille.general || !feuille.erreur.isEmpty())
         return;
     for (int k = 1; k <= NbSlots; ++k) {
@@ -482,6 +538,10 @@ void TMainForm::charge(const IniFile& ini, const FeuilleChargee& feuille) {
         coloreTexte(*Score[k], couleurDuSigne(lisEntier(Score[k]->text()).value_or(0)));
     ChargeStats(etat_, ini, textesTotaux(), compteur());
     montreRaisonsStatsGraphes();
+    // The deal passes on from whoever dealt the sheet's last game, as
+    // quorvel-cli record reckons it.
+    donneur_ = donneurApres(etat_, feuille.donneur);
+    montreDonneur();
 }
 
 void TMainForm::videFenetre() {
@@ -499,12 +559,14 @@ void TMainForm::videFenetre() {
         etat_.Joueur[k].Noms.clear();
     }
     etat_.Nombre = 3;
+    donneur_ = 1;
     setNbLignesListe(2);
     setNbColonnesListe(4);
     for (int ligne = 0; ligne <= 1; ++ligne)
         for (int colonne = 0; colonne < 4; ++colonne)
             setCelluleListe(colonne, ligne, QString());
     montreRaisonsStatsGraphes();
+    montreDonneur();
 }
 
 void TMainForm::BtnRazClick() {
@@ -525,7 +587,8 @@ void TMainForm::BtnRazClick() {
         ouvrir.extension = QStringLiteral("qvl");
         ouvrir.filtres = filtresFeuille();
         while (const auto choisi = interaction_.fichierAOuvrir(this, ouvrir)) {
-            if (ouvreFeuille(*choisi, false) == Ouverture::Ouverte)
+            const Ouverture ouverture = ouvreFeuille(*choisi, false);
+            if (ouverture == Ouverture::Ouverte || ouverture == Ouverture::Gardee)
                 return;
             ouvrir.nomInitial = *choisi;
         }
@@ -706,6 +769,43 @@ void TMainForm::ComboCarte1Change() {
     Label8->setText(valeurPaire(ComboCarte1->currentIndex(), ComboCarte2->currentIndex()));
 }
 
+// ---------------------------------------------------------------- the dealer
+
+int TMainForm::joueursEnJeu() const {
+    std::array<QString, NbSlots + 1> noms{};
+    for (int k = 1; k <= NbSlots; ++k)
+        noms[k] = faitNom(Nom[k]->text());
+    const TailleTable taille = deriveTaille(noms, boutonMortBas());
+    return taille.Nombre + taille.Morts;
+}
+
+int TMainForm::donneur() const {
+    return donneur_ >= 1 && donneur_ <= joueursEnJeu() ? donneur_ : 1;
+}
+
+void TMainForm::choisitDonneur(int slot) {
+    if (slot < 1 || slot > joueursEnJeu() || Nom[slot]->isHidden())
+        return;
+    donneur_ = slot;
+    montreDonneur();
+}
+
+void TMainForm::montreDonneur() {
+    if (GroupeMorts == nullptr || Donneur[NbSlots] == nullptr)
+        return; // still being built
+    const int enJeu = joueursEnJeu();
+    const int donne = donneur();
+    for (int k = 1; k <= NbSlots; ++k) {
+        QLabel* marque = Donneur[k];
+        marque->setVisible(k <= enJeu && !Nom[k]->isHidden());
+        marque->setText(k == donne ? QStringLiteral("\u25B6") : QString());
+        marque->setToolTip(k == donne ? tr("Donne la prochaine partie. Cliquez à gauche d'un "
+                                           "autre nom pour choisir un autre donneur.")
+                                      : tr("Cliquez ici pour que ce joueur donne la prochaine "
+                                           "partie."));
+    }
+}
+
 // ---------------------------------------------------------------- roster
 
 bool TMainForm::nomAccepte(int q) {
@@ -829,8 +929,13 @@ void TMainForm::AjouterScoreClick() {
     const qint64 numero = static_cast<qint64>(compteurEntier()) + 1;
     if (formUnScore_ == nullptr || !feuilleIntacte())
         return;
+    const int enJeu = taille.Nombre + taille.Morts;
+    const int donne = donneur();
+    formUnScore_->setDonneur(donne);
     if (formUnScore_->ouvre(QString::number(numero), vue_) == QDialog::Accepted) {
         vue_ = formUnScore_->empreinte(); // the sheet as the recording wrote it
+        donneur_ = donneurSuivant(donne, enJeu);
+        montreDonneur();
         rafraichitApresPartie(formUnScore_->numero());
         // A game replaced below the sheet's last: the counter keeps the
         // sheet's count, so the next game takes the next free number.
@@ -1053,6 +1158,10 @@ bool TMainForm::eventFilter(QObject* objet, QEvent* event) {
                 BtnHelpClick();
             else if (touche->key() == Qt::Key_F2)
                 exporte();
+            else if (touche->matches(QKeySequence::Open)) {
+                ouvreAutreFeuille();
+                return true; // not a letter O for the focused box
+            }
         }
         if (!touche->text().isEmpty())
             for (int q = 3; q <= 6; ++q)
@@ -1082,6 +1191,19 @@ bool TMainForm::eventFilter(QObject* objet, QEvent* event) {
             Label11DblClick();
             return true;
         }
+        for (int k = 1; k <= NbSlots; ++k)
+            if (objet == Donneur[k] &&
+                static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                choisitDonneur(k);
+                return true;
+            }
+        break;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        // A name box shown or hidden: its marker's place goes with it.
+        for (int k = 1; k <= NbSlots; ++k)
+            if (objet == Nom[k])
+                montreDonneur();
         break;
     case QEvent::MouseButtonRelease:
         if (depuisListe) {

@@ -69,6 +69,15 @@ public:
     bool FormClose();
     void Charge(const QString& chemin);
     void BtnRazClick();
+    // Ctrl+O: another sheet without restarting. The current one is closed as
+    // closing the program would close it, once the chosen one can be opened;
+    // cancelling changes nothing.
+    void ouvreAutreFeuille();
+    // The slot that deals the next game, among the players the next game
+    // would have (slot 1 when the chosen one is no longer among them).
+    int donneur() const;
+    // A click beside a name: that player deals the next game.
+    void choisitDonneur(int slot);
     void AjouterScoreClick();
     // Before anything is written into the sheet (NewSave): true when this
     // window holds its lock and the file is still the one it last read or
@@ -103,6 +112,9 @@ public:
     // Controls, at their slot numbers (index 0 unused for Nom and Score).
     std::array<QLineEdit*, NbSlots + 1> Nom{};
     std::array<QLineEdit*, NbSlots + 1> Score{};
+    // The dealer's marker beside each name box; a click on its place chooses
+    // the dealer.
+    std::array<QLabel*, NbSlots + 1> Donneur{};
     std::array<QToolButton*, 3> Mort{};
     QButtonGroup* GroupeMorts = nullptr;
     QLineEdit* Edit13 = nullptr;
@@ -140,6 +152,7 @@ private:
     Verrou verrou_;            // on NewSave, from the moment it is taken until it is let go
     Empreinte vue_;            // NewSave as this window last read or wrote it
     QString langueAide_ = QStringLiteral("fr");
+    int donneur_ = 1; // as chosen or passed on; donneur() keeps it in play
 
     void construit();
     // Charge from a sheet already read.
@@ -162,7 +175,8 @@ private:
     void ouvreOuCommence(DialogueFichier ouvrir);
     // Opens the chosen sheet; otherwise the user is told why, and the window
     // keeps its sheet and its lock.
-    enum class Ouverture { Ouverte, Tenue, Refusee };
+    // Gardee: the user kept the current sheet when asked to close it.
+    enum class Ouverture { Ouverte, Tenue, Refusee, Gardee };
     Ouverture ouvreFeuille(const QString& chemin, bool auDemarrage);
     // A new sheet in the working file, when no other window keeps one here.
     bool commenceFeuilleNeuve();
@@ -172,4 +186,8 @@ private:
     bool nomAccepte(int slot);
     void montreRaisonsStatsGraphes();
     void rechargeFeuille();
+    // Players the next game would have (Nombre + Morts from the boxes).
+    int joueursEnJeu() const;
+    // The markers follow the dealer, the roster's boxes and their names.
+    void montreDonneur();
 };

@@ -129,6 +129,10 @@ FeuilleChargee chargeFeuille(const IniFile& ini) {
     if (derniereVisible >= 0)
         for (int m = 1; m <= colonnes; ++m)
             f.boitesTotaux[size_t(m)] = avecSigne(f.lignes[derniereVisible].totaux[m - 1]);
+    // The deal passes on after every game, cancelled ones included.
+    if (!numeros.isEmpty())
+        f.donneur = faitNom(ini.section(cleNumerotee("Partie_", numeros.constLast()))
+                                .litTexte(u"donneur", QString()));
     return f;
 }
 

@@ -48,6 +48,9 @@ struct FeuilleChargee {
     // the slots it covers, signed as a recording shows them ("+50", "-25",
     // "0"), "0" elsewhere (as the boxes start).
     std::array<QString, 8> boitesTotaux{};
+    // The dealer stored with the sheet's last game ("donneur"), empty when
+    // that game has none (or the sheet no game).
+    QString donneur;
 };
 
 FeuilleChargee chargeFeuille(const QString& chemin);

@@ -6,6 +6,10 @@
 #include "storage/inifile.h"
 #include "storage/motsstockes.h"
 
+#include "core/entiers.h"
+
+#include <limits>
+
 QString motDuContrat(const QString& contrat) {
     switch (contratDuMot(contrat).value_or(AucunContrat)) {
     case Prise:
@@ -81,6 +85,102 @@ qint64 margePartie(qint32 defense, QStringView contrat, QStringView poignee,
     return m;
 }
 
+std::optional<qint32> pointsRetrouves(qint32 defense, QStringView contrat, QStringView poignee,
+                                      QStringView petitAuBout, QStringView chelem, int bouts) {
+    static constexpr qint64 requis[4] = {56, 51, 41, 36};
+    if (bouts < 0 || bouts > 3 || !contratDuMot(contrat))
+        return std::nullopt;
+    const qint64 m = margePartie(defense, contrat, poignee, petitAuBout, chelem);
+    // Every recorded score has the sign of the margin (base 25 or more, the
+    // petit 10, the poignée and the contract keep it): a figure that says the
+    // other side won came from no points.
+    if ((qint64(defense) + bonusChelem(chelem) > 0) != (m > 0))
+        return std::nullopt;
+    const qint64 points = requis[bouts] - m;
+    if (points < std::numeric_limits<qint32>::min() || points > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(points);
+}
+
+QString commentaireLu(QStringView stocke) {
+    QString r;
+    r.reserve(stocke.size());
+    for (qsizetype i = 0; i < stocke.size(); ++i) {
+        const QChar c = stocke[i];
+        const QChar suivant = i + 1 < stocke.size() ? stocke[i + 1] : QChar();
+        if (c == u'\\' && suivant == u'n') {
+            r += u'\n';
+            ++i;
+        } else if (c == u'\\' && suivant == u'\\') {
+            r += u'\\';
+            ++i;
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+namespace {
+
+// Nothing for a missing key or a value that is not an integer, unlike
+// litEntier's default.
+std::optional<qint32> entierLu(const IniFile::SectionLue& s, QStringView cle) {
+    const auto v = s.vue(cle);
+    return v ? lisEntierStocke(*v) : std::nullopt;
+}
+
+QString texteNombre(qint64 n, const QString& un, const QString& plusieurs) {
+    return n == 1 || n == -1 ? un : formate(plusieurs, {QString::number(n)});
+}
+
+// The lines after the bonuses, each only when the sheet has something to say.
+void ajouteLeRecit(const IniFile::SectionLue& s, const QString& preneur, qint32 defense,
+                   const QString& contrat, const QString& poignee, const QString& petit,
+                   const QString& chelem, RapportPartie& r) {
+    r.appele = s.litTexte(u"appele", QString());
+    if (!r.appele.isEmpty())
+        r.lignes << (r.appele == preneur ? rsAppeleLuiMeme() : formate(rsAvecAppele(), {r.appele}));
+
+    for (const QStringView cle : {u"mort1", u"mort2"})
+        if (const QString mort = s.litTexte(cle, QString()); !mort.isEmpty())
+            r.morts << mort;
+    if (r.morts.size() == 1)
+        r.lignes << formate(rsMortUn(), r.morts);
+    else if (r.morts.size() == 2)
+        r.lignes << formate(rsMortsDeux(), r.morts);
+
+    if (const auto b = entierLu(s, u"nbbouts"); b && *b >= 0 && *b <= 3)
+        r.bouts = *b;
+    // The stored points when readable; sheets recorded before they were
+    // stored get them back from the figures.
+    r.points = entierLu(s, u"points");
+    if (!r.points && r.bouts) {
+        r.points = pointsRetrouves(defense, contrat, poignee, petit, chelem, *r.bouts);
+        r.pointsRetrouves = r.points.has_value();
+    }
+    if (r.points && r.bouts)
+        r.lignes << formate(rsPointsEtBouts(),
+                            {texteNombre(*r.points, rsUnPointCartes(), rsPointsCartes()),
+                             texteNombre(*r.bouts, rsUnBout(), rsBoutsCartes())});
+
+    r.donneur = s.litTexte(u"donneur", QString());
+    if (!r.donneur.isEmpty())
+        r.lignes << formate(rsDonneurEst(), {r.donneur});
+
+    r.commentaire = commentaireLu(s.litTexte(u"comm", QString()));
+    // Trailing line breaks say nothing; the others are shown as typed.
+    while (r.commentaire.endsWith(u'\n'))
+        r.commentaire.chop(1);
+    if (!r.commentaire.isEmpty()) {
+        const QStringList lignes = r.commentaire.split(u'\n');
+        r.lignes << formate(rsCommentaireEst(), {lignes.first()});
+        r.lignes << lignes.mid(1);
+    }
+}
+
+} // namespace
+
 QStringList DetailPartie(const QString& fichier, const QString& n) {
     return DetailPartie(IniFile(fichier), n);
 }
@@ -140,5 +240,6 @@ RapportPartie rapportPartie(const IniFile& feuille, const QString& n) {
                                                     : rsChelemAnnonce());
     if (primes.size() > vide)
         lignes << primes;
+    ajouteLeRecit(s, preneur, defense, contrat, poignee, petit, chelem, r);
     return r;
 }

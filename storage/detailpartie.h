@@ -11,10 +11,20 @@
 class IniFile;
 
 // The report of game n (the number as the list shows it): whether the game is
-// cancelled, and the report's lines without the cancellation line.
+// cancelled, and the report's lines without the cancellation line. The values
+// behind the lines that tell the rest of the game come too, for readers that
+// want them apart (quorvel-cli report --json); each is empty when the sheet
+// does not say.
 struct RapportPartie {
     bool annulee = false;
     QStringList lignes;
+    QString appele;               // the called partner, the taker himself for a self-call
+    QStringList morts;            // the dead players, "mort1" then "mort2"
+    std::optional<qint32> points; // the taker side's card points
+    bool pointsRetrouves = false; // points worked out from the figures, not stored
+    std::optional<int> bouts;     // the taker side's oudlers, 0 to 3
+    QString donneur;              // who dealt
+    QString commentaire;          // with its line breaks back ('\n')
 };
 RapportPartie rapportPartie(const IniFile& feuille, const QString& n);
 
@@ -43,3 +53,16 @@ qint32 bonusChelem(QStringView chelem);
 // no stored figure can overflow it.
 qint64 margePartie(qint32 defense, QStringView contrat, QStringView poignee,
                    QStringView petitAuBout, QStringView chelem);
+
+// The taker side's card points a stored game was recorded with, worked back
+// from its figures for sheets that do not store them: the margin above, over
+// the points the oudlers require. Where a division by the contract lost
+// precision, the value the arithmetic gives. Nothing when the figures cannot
+// come from any points: oudlers outside 0 to 3, an unknown contract, a figure
+// whose winner is not the side the margin says, or points beyond 32 bits.
+std::optional<qint32> pointsRetrouves(qint32 defense, QStringView contrat, QStringView poignee,
+                                      QStringView petitAuBout, QStringView chelem, int bouts);
+
+// A comment as stored (commentaireStocke) with its line breaks and backslashes
+// back; any other backslash stays as it is.
+QString commentaireLu(QStringView stocke);

@@ -87,6 +87,13 @@ qint32 dernierePartie(const IniFile& ini) {
     return derniere;
 }
 
+std::optional<qint32> pointsDuPreneur(const SaisieScore& saisie) {
+    const std::optional<qint32> points = lisPoints(saisie.points);
+    if (!points)
+        return std::nullopt;
+    return saisie.pointsPar == Camp::Defense ? 91 - *points : *points;
+}
+
 bool partieTenue(const IniFile& ini, qint32 numero) {
     return ini.sectionExiste(cle("Partie_", numero));
 }
@@ -203,6 +210,12 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
         ini.ecritTexte(s, QStringLiteral("comm"), commentaireStocke(partie.commentaire));
     for (int k = 1; k <= NbSlots; ++k)
         ini.ecritEntier(s, cle("Total_", k), etat.Joueur[size_t(k)].Total);
+    // After the totals: readers that know only the older keys skip these.
+    if (partie.points)
+        ini.ecritEntier(s, QStringLiteral("points"), *partie.points);
+    if (partie.donneur >= 1 && partie.donneur <= NbSlots &&
+        !etat.Joueur[size_t(partie.donneur)].Noms.isEmpty())
+        ini.ecritTexte(s, QStringLiteral("donneur"), etat.Joueur[size_t(partie.donneur)].Noms);
 
     QString erreur;
     if (!ini.enregistre(&erreur)) {

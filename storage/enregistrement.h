@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 struct PartieAEnregistrer {
     QString numero;     // the game number as the dialog shows it (Edit2)
@@ -25,6 +26,12 @@ struct PartieAEnregistrer {
     qint32 attaque = 0;
     SaisieScore saisie;  // contract, oudlers, bonuses as the buttons show them
     QString commentaire; // may hold line breaks; not written when empty
+    // The card points of the taker's side as entered (pointsDuPreneur), kept
+    // so the game can be told and reopened exactly; not written when unknown.
+    std::optional<qint32> points;
+    // The slot that dealt this game (1..7), 0 when unknown: its name is
+    // stored so a reloaded sheet knows who deals next.
+    int donneur = 0;
     QDateTime quand = QDateTime::currentDateTime();
     // False: a game the sheet already holds under this number is refused, not
     // replaced. The window sets it from the user's answer; quorvel-cli always
@@ -70,6 +77,11 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
 // unwritten keys.
 ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
                                         IniFile& ini);
+
+// The card points of the taker's side from the points box: as typed when the
+// taker counted them, 91 minus that when the defence did; nothing when the
+// box holds no valid points.
+std::optional<qint32> pointsDuPreneur(const SaisieScore& saisie);
 
 // The highest game number a sheet holds: its "parties", or a game section
 // beyond it. The next game is this plus one.

@@ -480,6 +480,18 @@ Open a saved sheet?</translation>
         <source>Les parties ont été exportées dans « %1 ».</source>
         <translation>The games were exported to “%1”.</translation>
     </message>
+    <message>
+        <source>Quorvel : ouvrir une autre feuille</source>
+        <translation>Quorvel: open another sheet</translation>
+    </message>
+    <message>
+        <source>Donne la prochaine partie. Cliquez à gauche d&apos;un autre nom pour choisir un autre donneur.</source>
+        <translation>Deals the next game. Click left of another name to choose another dealer.</translation>
+    </message>
+    <message>
+        <source>Cliquez ici pour que ce joueur donne la prochaine partie.</source>
+        <translation>Click here for this player to deal the next game.</translation>
+    </message>
 </context>
 <context>
     <name>TPostIt</name>
@@ -911,6 +923,55 @@ Open a saved sheet?</translation>
     <message>
         <source>Le chelem annoncé mais pas réalisé retire %s points, sans multiplication.</source>
         <translation>The chelem, bid but not made, takes off %s points, not multiplied.</translation>
+    </message>
+    <message>
+        <source>avec %s</source>
+        <translation>with %s</translation>
+    </message>
+    <message>
+        <source>le preneur s&apos;est appelé lui-même</source>
+        <translation>the taker called himself</translation>
+    </message>
+    <message>
+        <source>mort : %s</source>
+        <translation>sitting out: %s</translation>
+    </message>
+    <message>
+        <source>morts : %s et %s</source>
+        <translation>sitting out: %s and %s</translation>
+    </message>
+    <message>
+        <source>%s, %s</source>
+        <comment>points, bouts</comment>
+        <translation>%s, %s</translation>
+    </message>
+    <message>
+        <source>%s points</source>
+        <comment>points du preneur</comment>
+        <translation>%s points</translation>
+    </message>
+    <message>
+        <source>1 point</source>
+        <comment>points du preneur</comment>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%s bouts</source>
+        <comment>bouts du preneur</comment>
+        <translation>%s oudlers</translation>
+    </message>
+    <message>
+        <source>1 bout</source>
+        <comment>bouts du preneur</comment>
+        <translation>1 oudler</translation>
+    </message>
+    <message>
+        <source>donneur : %s</source>
+        <translation>dealer: %s</translation>
+    </message>
+    <message>
+        <source>commentaire : %s</source>
+        <translation>comment: %s</translation>
     </message>
 </context>
 </TS>

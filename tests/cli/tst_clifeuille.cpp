@@ -105,6 +105,8 @@ private slots:
     void enregistrementsSimultanes();
     void annuleAttendLeVerrou();
     void chelemEtDateDansLeRapportEtLExport();
+    void recitDuRapport_data();
+    void recitDuRapport();
     void sortiesDeLExport_data();
     void sortiesDeLExport();
     void sortieStandardEnEchec_data();
@@ -184,9 +186,10 @@ void TestCliFeuille::chelemEtDateDansLeRapportEtLExport() {
     const QString f = feuilleSpeciale(dir);
     Resultat r = lance({u"report"_s, f, u"1"_s});
     QCOMPARE(r.code, 0);
-    QCOMPARE(lignes(r.out), (QStringList{u"Détail du score 1 31/03/2024 02:30:00"_s,
-                                         u"contrat demandé par =SOMME(A1) : prise"_s,
-                                         u"gagné de 55"_s, u"primes chelem annoncé et réalisé"_s}));
+    QCOMPARE(lignes(r.out),
+             (QStringList{u"Détail du score 1 31/03/2024 02:30:00"_s,
+                          u"contrat demandé par =SOMME(A1) : prise"_s, u"gagné de 55"_s,
+                          u"primes chelem annoncé et réalisé"_s, u"91 points, 3 bouts"_s}));
     r = lance({u"export"_s, f, u"-o"_s, u"-"_s});
     QCOMPARE(r.code, 0);
     const QStringList csv = r.out.split(u"\r\n"_s);
@@ -306,7 +309,7 @@ void TestCliFeuille::septJoueursDeuxMorts() {
                u"Anne"_s, u"--mort"_s, u"Claire"_s, u"--contrat"_s, u"prise"_s, u"--points"_s,
                u"41"_s, u"--bouts"_s, u"1"_s, u"--comm"_s, u"ligne 1\nligne 2"_s, u"--json"_s});
     QCOMPARE(r.code, 0);
-    QVERIFY2(r.out.startsWith(u"{\"partie\":2,\"totaux\":[176,"_s), qPrintable(r.out));
+    QVERIFY2(r.out.contains(u"\"partie\":2,\"totaux\":[176,"_s), qPrintable(r.out));
     QVERIFY(r.out.endsWith(u",88,-53,-53,35,35]}\n"_s));
     const IniFile ini(f);
     QCOMPARE(ini.litTexte(u"Partie_2"_s, u"appele"_s, {}), u"Bruno"_s);
@@ -318,9 +321,10 @@ void TestCliFeuille::septJoueursDeuxMorts() {
 
     r = lance({u"report"_s, f, u"1"_s});
     QCOMPARE(r.code, 0);
-    QCOMPARE(lignes(r.out).mid(1),
-             (QStringList{u"contrat demandé par Anne : garde"_s, u"gagné de 9"_s,
-                          u"primes petit au bout(preneur)"_s}));
+    QCOMPARE(lignes(r.out).mid(1), (QStringList{u"contrat demandé par Anne : garde"_s,
+                                                u"gagné de 9"_s, u"primes petit au bout(preneur)"_s,
+                                                u"avec Claire"_s, u"morts : Fanny et Gilles"_s,
+                                                u"45 points, 3 bouts"_s, u"donneur : Anne"_s}));
     QVERIFY(r.out.startsWith(u"Détail du score 1 "_s));
 
     r = lance({u"stats"_s, f});
@@ -384,7 +388,8 @@ void TestCliFeuille::cinqEtSixJoueurs() {
                           u"--mort"_s, u"F"_s, u"--contrat"_s, u"prise"_s, u"--points"_s, u"56"_s,
                           u"--bouts"_s, u"0"_s, u"--json"_s});
     QCOMPARE(r.code, 0);
-    QCOMPARE(r.out, u"{\"partie\":1,\"totaux\":[50,25,-25,-25,-25,0,0]}\n"_s);
+    QVERIFY2(r.out.contains(u"\"partie\":1,\"totaux\":[50,25,-25,-25,-25,0,0]}\n"_s),
+             qPrintable(r.out));
     // The dead player named as taker's partner: refused, the sheet keeps one game.
     r = lance({u"record"_s, six, u"--preneur"_s, u"A"_s, u"--appele"_s, u"B"_s, u"--mort"_s, u"B"_s,
                u"--contrat"_s, u"prise"_s});
@@ -519,6 +524,63 @@ void TestCliFeuille::interrompuNeLaissePasDeDemiPartie() {
     }
     QVERIFY(precedent - 3000 >= reussies);
     qInfo("%d of 25 killed recordings completed", precedent - 3001);
+}
+
+// The whole story of a game, as lines and as JSON fields, from the fixture
+// sheets recorded with their points and dealers and from an older sheet.
+void TestCliFeuille::recitDuRapport_data() {
+    QTest::addColumn<QString>("feuille");
+    QTest::addColumn<QString>("partie");
+    QTest::addColumn<QStringList>("apres"); // the lines after the result line
+    QTest::addColumn<QByteArray>("champs"); // the JSON without "lignes"
+    QTest::newRow("cinq joueurs, appelé, commentaire sur deux lignes")
+        << u"recit-cinq.qvl"_s << u"1"_s
+        << QStringList{u"primes petit au bout(preneur)"_s,
+                       u"avec Bruno"_s,
+                       u"45 points, 3 bouts"_s,
+                       u"donneur : Anne"_s,
+                       u"commentaire : Le chien était superbe"_s,
+                       u"Bruno a douté"_s}
+        << R"({"appele":"Bruno","bouts":3,"commentaire":"Le chien était superbe\nBruno a douté","donneur":"Anne","morts":[],"points":45,"pointsretrouves":false})"_ba;
+    QTest::newRow("appel de soi-même, 1 bout")
+        << u"recit-cinq.qvl"_s << u"2"_s
+        << QStringList{u"primes poignée simple"_s, u"le preneur s'est appelé lui-même"_s,
+                       u"38 points, 1 bout"_s, u"donneur : Bruno"_s}
+        << R"({"appele":"Claire","bouts":1,"commentaire":null,"donneur":"Bruno","morts":[],"points":38,"pointsretrouves":false})"_ba;
+    QTest::newRow("commentaire aux barres obliques")
+        << u"recit-cinq.qvl"_s << u"4"_s
+        << QStringList{u"primes petit au bout(preneur) poignée triple chelem annoncé et réalisé"_s,
+                       u"avec Claire"_s, u"87 points, 3 bouts"_s, u"donneur : David"_s,
+                       u"commentaire : c:\\temp \\n reste"_s}
+        << R"({"appele":"Claire","bouts":3,"commentaire":"c:\\temp \\n reste","donneur":"David","morts":[],"points":87,"pointsretrouves":false})"_ba;
+    QTest::newRow("sept joueurs, deux morts, 0 bouts")
+        << u"recit-sept.qvl"_s << u"3"_s
+        << QStringList{u"primes poignée simple"_s, u"avec Émile"_s, u"morts : Bruno et David"_s,
+                       u"20 points, 0 bouts"_s, u"donneur : Anne"_s}
+        << R"({"appele":"Émile","bouts":0,"commentaire":null,"donneur":"Anne","morts":["Bruno","David"],"points":20,"pointsretrouves":false})"_ba;
+    QTest::newRow("feuille d'avant : points retrouvés, ni donneur ni appelé")
+        << u"exemple.qvl"_s << u"1"_s
+        << QStringList{u"primes petit au bout(preneur)"_s, u"45 points, 3 bouts"_s}
+        << R"({"appele":null,"bouts":3,"commentaire":null,"donneur":null,"morts":[],"points":45,"pointsretrouves":true})"_ba;
+}
+
+void TestCliFeuille::recitDuRapport() {
+    QFETCH(QString, feuille);
+    QFETCH(QString, partie);
+    QFETCH(QStringList, apres);
+    QFETCH(QByteArray, champs);
+    const QString f = QStringLiteral(QUORVEL_TEST_DATA "/") + feuille;
+    Resultat r = lance({u"report"_s, f, partie});
+    QCOMPARE(r.code, 0);
+    const QStringList texte = lignes(r.out);
+    QVERIFY2(texte.size() > 3, qPrintable(r.out));
+    QVERIFY(texte[0].startsWith(u"Détail du score "_s + partie));
+    QCOMPARE(texte.mid(3), apres);
+    r = lance({u"report"_s, f, partie, u"--json"_s});
+    QCOMPARE(r.code, 0);
+    QJsonObject j = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    QCOMPARE(j.take(u"lignes"_s).toVariant().toStringList(), texte);
+    QCOMPARE(j, QJsonDocument::fromJson(champs).object());
 }
 
 QTEST_GUILESS_MAIN(TestCliFeuille)

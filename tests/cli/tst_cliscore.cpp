@@ -60,6 +60,9 @@ private slots:
     void recordNoms();
     void recordNouveauRoster();
     void recordVerrouTenu();
+    void recordDonneurs();
+    void recordDonneurDeLaFeuille_data();
+    void recordDonneurDeLaFeuille();
 };
 
 void TestCliScore::texte_data() {
@@ -344,6 +347,91 @@ void TestCliScore::recordVerrouTenu() {
     verrou.relache();
     QCOMPARE(lanceCommande(QStringList{u"record"_qs, f} + partie).code, 0);
     QCOMPARE(chargeFeuille(f).parties, 2);
+}
+
+// A four-player evening: the deal passes round the table, wraps, follows a
+// --donneur given, and each game stores its points and its dealer after the
+// totals.
+void TestCliScore::recordDonneurs() {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(u"f.qvl"_qs);
+    const QStringList prise{u"--contrat"_qs, u"prise"_qs,        u"--points"_qs,
+                            u"35"_qs,        u"--points-par"_qs, u"defense"_qs,
+                            u"--preneur"_qs, u"Claire"_qs,       u"--json"_qs};
+    struct Partie {
+        QString donne; // --donneur, empty: not given
+        QString donneur;
+        QString suivant;
+    };
+    const QList<Partie> soiree{{{}, u"Anne"_qs, u"Bruno"_qs},
+                               {{}, u"Bruno"_qs, u"Claire"_qs},
+                               {u"David"_qs, u"David"_qs, u"Anne"_qs},
+                               {{}, u"Anne"_qs, u"Bruno"_qs},
+                               {u"Claire"_qs, u"Claire"_qs, u"David"_qs},
+                               {{}, u"David"_qs, u"Anne"_qs},
+                               {{}, u"Anne"_qs, u"Bruno"_qs}};
+    for (qsizetype i = 0; i < soiree.size(); ++i) {
+        QStringList arguments{u"record"_qs, f};
+        if (i == 0)
+            arguments << noms({u"Anne"_qs, u"Bruno"_qs, u"Claire"_qs, u"David"_qs});
+        if (!soiree[i].donne.isEmpty())
+            arguments << u"--donneur"_qs << soiree[i].donne;
+        const Execution e = lanceCommande(arguments + prise);
+        QVERIFY2(e.code == 0, qPrintable(e.erreur));
+        const QJsonObject j = QJsonDocument::fromJson(e.sortie.toUtf8()).object();
+        QCOMPARE(j[u"partie"_qs].toInt(), int(i + 1));
+        QCOMPARE(j[u"donneur"_qs].toString(), soiree[i].donneur);
+        QCOMPARE(j[u"donneur_suivant"_qs].toString(), soiree[i].suivant);
+        QVERIFY2(contenu(f).endsWith(QByteArray(
+                     "Total_7=0\r\npoints=56\r\ndonneur=" + soiree[i].donneur.toUtf8() + "\r\n")),
+                 contenu(f).constData());
+    }
+    // A dealer who is not at the table: refused, nothing written.
+    const QByteArray avant = contenu(f);
+    const Execution e =
+        lanceCommande(QStringList{u"record"_qs, f, u"--donneur"_qs, u"Zoé"_qs} + prise);
+    QCOMPARE(e.code, 2);
+    QVERIFY2(e.erreur.startsWith(u"quorvel-cli: "_qs) && e.erreur.contains(u"Zoé"_qs),
+             qPrintable(e.erreur));
+    QCOMPARE(contenu(f), avant);
+    // The text output stays the totals alone.
+    const Execution texte = lanceCommande(QStringList{u"record"_qs, f} + prise.first(8));
+    QVERIFY2(texte.code == 0, qPrintable(texte.erreur));
+    QCOMPARE(texte.sortie.count(u'\n'), 4);
+    QVERIFY(!texte.sortie.contains(u"donneur"_qs));
+}
+
+// The next dealer of an existing sheet comes from the name stored with its
+// last game (case aside); slot 1 when that game has none.
+void TestCliScore::recordDonneurDeLaFeuille_data() {
+    QTest::addColumn<QString>("stocke"); // empty: no key
+    QTest::addColumn<QString>("donneur");
+    QTest::newRow("sans la clé") << QString() << u"Anne"_qs;
+    QTest::newRow("au suivant") << u"Bruno"_qs << u"Claire"_qs;
+    QTest::newRow("sans la casse") << u"claire"_qs << u"David"_qs;
+    QTest::newRow("le tour revient") << u"David"_qs << u"Anne"_qs;
+    QTest::newRow("nom inconnu") << u"Zoé"_qs << u"Anne"_qs;
+}
+
+void TestCliScore::recordDonneurDeLaFeuille() {
+    QFETCH(QString, stocke);
+    QFETCH(QString, donneur);
+    QTemporaryDir dir;
+    const QString f = dir.filePath(u"f.qvl"_qs);
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), f));
+    QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+    if (!stocke.isEmpty()) {
+        IniFile ini(f);
+        ini.ecritTexte(u"Partie_2"_qs, u"donneur"_qs, stocke);
+        QVERIFY(ini.enregistre());
+    }
+    const Execution e = lanceCommande(
+        {u"record"_qs, f, u"--preneur"_qs, u"Anne"_qs, u"--contrat"_qs, u"garde"_qs, u"--json"_qs});
+    QVERIFY2(e.code == 0, qPrintable(e.erreur));
+    const QJsonObject j = QJsonDocument::fromJson(e.sortie.toUtf8()).object();
+    QCOMPARE(j[u"partie"_qs].toInt(), 3);
+    QCOMPARE(j[u"donneur"_qs].toString(), donneur);
+    QCOMPARE(IniFile(f).litTexte(u"Partie_3"_qs, u"donneur"_qs, {}), donneur);
 }
 
 QTEST_GUILESS_MAIN(TestCliScore)

@@ -55,6 +55,8 @@ private slots:
     void refus();
     void textesEtChamps_data();
     void textesEtChamps();
+    void propose_data();
+    void propose();
 };
 
 void TestRoles::demandes_data() {
@@ -210,6 +212,27 @@ void TestRoles::textesEtChamps() {
     QCOMPARE((QList<int>{u.Preneur, u.Appele, u.Mort1, u.Mort2}), apres);
     effaceRoles(u);
     QCOMPARE((QList<int>{u.Preneur, u.Appele, u.Mort1, u.Mort2}), (QList<int>{0, 0, 0, 0}));
+}
+
+void TestRoles::propose_data() {
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("donneur");
+    QTest::addColumn<QList<int>>("offerts");
+    QTest::addColumn<int>("attendu");
+    QTest::newRow("premier mort : le donneur") << M1 << 3 << QList<int>{3, 4, 5, 6} << 3;
+    QTest::newRow("premier mort : dernière place") << M1 << 7 << QList<int>{3, 4, 7} << 7;
+    QTest::newRow("donneur preneur ou appelé") << M1 << 2 << QList<int>{3, 4, 5, 6} << 0;
+    QTest::newRow("donneur inconnu") << M1 << 0 << QList<int>{1, 2, 3} << 0;
+    QTest::newRow("preneur : rien") << P << 1 << QList<int>{1, 2, 3} << 0;
+    QTest::newRow("appelé : rien") << A << 1 << QList<int>{1, 2, 3} << 0;
+    QTest::newRow("second mort : rien") << M2 << 4 << QList<int>{4, 5, 7} << 0;
+}
+
+void TestRoles::propose() {
+    QFETCH(int, role);
+    QFETCH(int, donneur);
+    QFETCH(QList<int>, offerts);
+    QTEST(slotPropose(Role(role), donneur, offerts), "attendu");
 }
 
 QTEST_GUILESS_MAIN(TestRoles)

@@ -28,6 +28,7 @@ struct Montage {
     struct Question {
         QString texte;
         QStringList noms;
+        QString selection; // the name selected as the picker opened, empty if none
     };
     QList<Question> questions; // every question the picker showed
 
@@ -50,9 +51,11 @@ struct Montage {
             auto* picker = qobject_cast<TSelectNom*>(&d);
             if (picker == nullptr)
                 return int(QDialog::Rejected);
-            Question q{picker->Label1->text(), {}};
+            Question q{picker->Label1->text(), {}, {}};
             for (int i = 0; i < picker->ListBox1->count(); ++i)
                 q.noms << picker->ListBox1->item(i)->text();
+            if (const QList<QListWidgetItem*> s = picker->ListBox1->selectedItems(); !s.isEmpty())
+                q.selection = s.first()->text();
             questions << q;
             if (effaceSelection)
                 picker->ListBox1->clearSelection();

@@ -58,6 +58,10 @@ private slots:
     void nouveauJoueurGardeApresRelecture();
     void mortDesigneCommePreneur();
     void relanceApresAnnulation();
+    void donneurProposeMort_data();
+    void donneurProposeMort();
+    void pointsEtDonneurStockes_data();
+    void pointsEtDonneurStockes();
 };
 
 void TstOkBtn::questions_data() {
@@ -586,6 +590,103 @@ void TstOkBtn::nouveauJoueurGardeApresRelecture() {
         QCOMPARE(relu.Joueur[size_t(k)].Total, m.etat.Joueur[size_t(k)].Total);
     // The earlier games keep the names they were recorded with.
     QCOMPARE(IniFile(feuille).litTexte(u"Partie_1"_s, u"preneur"_s, {}), u"Ana"_s);
+}
+
+// At a table with dead players the dealer is the one offered to sit out: the
+// first dead question opens with him selected, every other question with
+// nothing; a dealer who took or was called is not offered, so not selected.
+void TstOkBtn::donneurProposeMort_data() {
+    QTest::addColumn<int>("joueurs"); // 6: five active and one dead; 7: five and two
+    QTest::addColumn<int>("donneur");
+    QTest::addColumn<QList<const char*>>("reponses"); // "": "Ok" on the selection
+    QTest::addColumn<QStringList>("selections");      // per question, as it opened
+    QTest::addColumn<QList<int>>("roles");
+    using R = QList<const char*>;
+    QTest::newRow("six : le donneur sort")
+        << 6 << 3 << R{"Ana", "Bob", ""} << QStringList{{}, {}, u"Cléo"_s}
+        << QList<int>{1, 2, 3, 0};
+    QTest::newRow("six : un autre sort")
+        << 6 << 3 << R{"Ana", "Bob", "Fil"} << QStringList{{}, {}, u"Cléo"_s}
+        << QList<int>{1, 2, 6, 0};
+    QTest::newRow("six : le dernier donne")
+        << 6 << 6 << R{"Ana", "Bob", ""} << QStringList{{}, {}, u"Fil"_s} << QList<int>{1, 2, 6, 0};
+    QTest::newRow("six : le donneur a pris")
+        << 6 << 1 << R{"Ana", "Bob", "Fil"} << QStringList{{}, {}, {}} << QList<int>{1, 2, 6, 0};
+    QTest::newRow("six : le donneur est appelé")
+        << 6 << 2 << R{"Ana", "Bob", "Fil"} << QStringList{{}, {}, {}} << QList<int>{1, 2, 6, 0};
+    QTest::newRow("six : donneur inconnu")
+        << 6 << 0 << R{"Ana", "Bob", "Fil"} << QStringList{{}, {}, {}} << QList<int>{1, 2, 6, 0};
+    QTest::newRow("sept : le donneur premier mort")
+        << 7 << 4 << R{"Ana", "Bob", "", "Gus"} << QStringList{{}, {}, u"Dan"_s, {}}
+        << QList<int>{1, 2, 4, 7};
+    QTest::newRow("sept : un autre premier mort")
+        << 7 << 4 << R{"Ana", "Bob", "Eve", "Dan"} << QStringList{{}, {}, u"Dan"_s, {}}
+        << QList<int>{1, 2, 5, 4};
+    QTest::newRow("sept : le donneur a pris")
+        << 7 << 1 << R{"Ana", "Bob", "Eve", "Gus"} << QStringList{{}, {}, {}, {}}
+        << QList<int>{1, 2, 5, 7};
+}
+
+void TstOkBtn::donneurProposeMort() {
+    QFETCH(int, joueurs);
+    QFETCH(int, donneur);
+    QFETCH(QList<const char*>, reponses);
+    QFETCH(QStringList, selections);
+    QFETCH(QList<int>, roles);
+    const QStringList sept{u"Ana"_s, u"Bob"_s, u"Cléo"_s, u"Dan"_s, u"Eve"_s, u"Fil"_s, u"Gus"_s};
+    Montage m(sept.first(joueurs), 5, joueurs - 5);
+    m.etat.NewSave = feuille;
+    m.dialogue.setDonneur(donneur);
+    calcule(m);
+    for (const char* r : reponses)
+        m.repond(r);
+    m.clique(m.dialogue.OKBtn);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QVERIFY(m.f.messages.isEmpty());
+    QStringList vues;
+    for (const auto& q : m.questions)
+        vues << q.selection;
+    QCOMPARE(vues, selections);
+    QCOMPARE(::roles(m.dialogue.UnScore), roles);
+}
+
+// After the totals, the taker side's card points as entered, then the
+// dealer's name when the main window told who dealt.
+void TstOkBtn::pointsEtDonneurStockes_data() {
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<bool>("parLaDefense");
+    QTest::addColumn<int>("donneur");
+    QTest::addColumn<QByteArray>("fin");
+    QTest::newRow("comptés par le preneur")
+        << u"56"_s << false << 2 << QByteArray("Total_7=0\r\npoints=56\r\ndonneur=Bob\r\n");
+    QTest::newRow("comptés par la défense")
+        << u"35"_s << true << 4 << QByteArray("Total_7=0\r\npoints=56\r\ndonneur=Dan\r\n");
+    QTest::newRow("donneur inconnu")
+        << u"41"_s << false << 0 << QByteArray("Total_7=0\r\npoints=41\r\n");
+}
+
+void TstOkBtn::pointsEtDonneurStockes() {
+    QFETCH(QString, points);
+    QFETCH(bool, parLaDefense);
+    QFETCH(int, donneur);
+    QFETCH(QByteArray, fin);
+    Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s, u"Dan"_s}, 4, 0);
+    m.etat.NewSave = feuille;
+    m.dialogue.setDonneur(donneur);
+    m.dialogue.show();
+    m.dialogue.Edit1->setText(points);
+    if (parLaDefense)
+        m.clique(2);
+    m.clique(3);
+    m.clique(m.dialogue.BitBtn4);
+    m.repond("Cléo");
+    m.clique(m.dialogue.OKBtn);
+    QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
+    QCOMPARE(m.dialogue.result(), int(QDialog::Accepted));
+    QFile f(feuille);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray fichier = f.readAll();
+    QVERIFY2(fichier.endsWith(fin), fichier.constData());
 }
 
 QTEST_MAIN(TstOkBtn)

@@ -2,6 +2,7 @@
 #include "common/dossiertest.h"
 #include "common/fausseinteraction.h"
 #include "storage/inifile.h"
+#include "storage/verrou.h"
 #include "ui/upopup.h"
 
 #include <QApplication>
@@ -64,6 +65,43 @@ struct Banc {
         fenetre->Nom[k]->setFocus();
         fenetre->Nom[k]->setText(nom);
         QTest::keyClick(fenetre->Nom[k], Qt::Key_Return);
+    }
+
+    // One game through the real entry: a garde won by `preneur` (slot).
+    void joueUnePartie(int preneur) {
+        f.reponsesDialogue << [](QDialog& dialogue) {
+            auto& s = static_cast<TFormUnScore&>(dialogue);
+            s.Edit1->setText(QStringLiteral("45"));
+            s.SpeedButton[10]->click();
+            s.SpeedButton[13]->click();
+            s.BitBtn4Click();
+            s.OKBtnClick();
+            return s.result();
+        };
+        f.reponsesDialogue << [preneur](QDialog& dialogue) {
+            auto& picker = static_cast<TSelectNom&>(dialogue);
+            picker.ListBox1->setCurrentRow(preneur - 1);
+            picker.OKBtnClick();
+            return picker.result();
+        };
+        QTest::mouseClick(fenetre->AjouterScore, Qt::LeftButton);
+    }
+
+    // The dealer's markers, slot by slot: "D" the dealer, "-" an empty place
+    // beside a name, " " no place shown.
+    QString marques() const {
+        QString texte;
+        for (int k = 1; k <= 7; ++k)
+            texte += fenetre->Donneur[k]->isHidden()         ? QLatin1Char(' ')
+                     : fenetre->Donneur[k]->text().isEmpty() ? QLatin1Char('-')
+                                                             : QLatin1Char('D');
+        return texte;
+    }
+
+    // Ctrl+O where the focus is, as the user presses it.
+    void ctrlO() {
+        QWidget* cible = QApplication::focusWidget();
+        QTest::keyClick(cible != nullptr ? cible : fenetre, Qt::Key_O, Qt::ControlModifier);
     }
 
     QStringList ligneListe(int ligne) {
@@ -174,6 +212,12 @@ private slots:
     void nomEnDouble();
     void listeSuitLaDernierePartie();
     void raisonsStatsGraphes();
+    void donneurFaitLeTour();
+    void donneurApresChargement_data();
+    void donneurApresChargement();
+    void ctrlOChangeDeFeuille_data();
+    void ctrlOChangeDeFeuille();
+    void ctrlOFeuilleTenueRefusee();
 };
 
 void TstUMainForm::initTestCase() {
@@ -239,6 +283,13 @@ void TstUMainForm::dispositionDeLaFenetre() {
     QCOMPARE(w.Score[7]->geometry(), QRect(151, 236, 80, 34));
     QCOMPARE(w.Mort[2]->geometry(), QRect(263, 296, 25, 25));
     QCOMPARE(w.AjouterScore->geometry(), QRect(24, 320, 216, 33));
+    // The dealer's markers stay in the margin left of the name boxes.
+    for (int k = 1; k <= 7; ++k) {
+        QVERIFY(w.Donneur[k]->geometry().right() < w.Nom[k]->geometry().left());
+        QVERIFY(w.Donneur[k]->geometry().top() >= w.Nom[k]->geometry().top());
+        QVERIFY(w.Donneur[k]->geometry().bottom() <= w.Nom[k]->geometry().bottom());
+    }
+    QCOMPARE(p.marques(), QStringLiteral("D--    "));
     QCOMPARE(w.BtnClose->text(), QStringLiteral("fermer"));
     QCOMPARE(w.BtnClose->geometry(), QRect(760, 584, 89, 41));
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label4"))->text(),
@@ -517,13 +568,16 @@ void TstUMainForm::clicDroit_data() {
                                      QStringLiteral("Détail du score 1 05/03/2021 21:07:45"),
                                      QStringLiteral("contrat demandé par Anne : garde"),
                                      QStringLiteral("gagné de 9"),
-                                     QStringLiteral("primes petit au bout(preneur)")};
+                                     QStringLiteral("primes petit au bout(preneur)"),
+                                     QStringLiteral("45 points, 3 bouts")};
     QTest::newRow("partie annulée, colonne des numéros")
         << QPoint(0, 2)
         << QStringList{QStringLiteral("ATTENTION, partie annulée"),
                        QStringLiteral("Détail du score 2 05/03/2021 21:15:02"),
                        QStringLiteral("contrat demandé par Bruno : prise"),
-                       QStringLiteral("perdu de 10"), QStringLiteral("primes poignée simple")};
+                       QStringLiteral("perdu de 10"),
+                       QStringLiteral("primes poignée simple"),
+                       QStringLiteral("41 points, 1 bout")};
     QTest::newRow("nom d'Anne") << QPoint(1, 0)
                                 << QStringList{QStringLiteral("Anne"),
                                                QStringLiteral("Nb de gardes : 1"),
@@ -819,7 +873,9 @@ void TstUMainForm::fermetureFeuilleOuverteGardeLeTravailRestant() {
     QCOMPARE(d.lit(QStringLiteral("recuperation-1.qvl")),
              DossierTest::fixture(QStringLiteral("main-sept.qvl")));
     QCOMPARE(p.f.messages.size(), 1);
-    QVERIFY(!QFile::exists(d.chemin(QStringLiteral("Quorvel.ini"))));
+    // The sheet opened is the one the next start offers.
+    QCOMPARE(d.lit(QStringLiteral("Quorvel.ini")),
+             d.chemin(QStringLiteral("soir.qvl")).toUtf8() + "\r\n");
     QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
 }
 
@@ -917,9 +973,10 @@ void TstUMainForm::pageAideLivree() {
     QFile page(QStringLiteral(QUORVEL_SOURCE_DIR "/html/quorvel.html"));
     QVERIFY(page.open(QIODevice::ReadOnly));
     const QString texte = QString::fromUtf8(page.readAll());
-    for (const char* attendu : {"<html lang=\"fr\">", "Ajouter un score", "garde contre le chien",
-                                "petit au bout", "poignée", "chelem", "morts", "recuperation-1.qvl",
-                                "vendredi.qvl.lock", "<b>Non</b>", "trois donnes"})
+    for (const char* attendu :
+         {"<html lang=\"fr\">", "Ajouter un score", "garde contre le chien", "petit au bout",
+          "poignée", "chelem", "morts", "recuperation-1.qvl", "vendredi.qvl.lock", "<b>Non</b>",
+          "trois donnes", "<b>▶</b>", "<kbd>Ctrl</kbd>+<kbd>O</kbd>"})
         QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
 }
 
@@ -936,7 +993,7 @@ void TstUMainForm::pageAideAnglaiseLivree() {
     for (const char* attendu :
          {"<html lang=\"en\">", "Add a score", "COMPUTE", "show details", "garde contre le chien",
           "petit au bout", "games played", "recuperation-1.qvl", "exportquorvel.csv",
-          "friday.qvl.lock", "<b>No</b>", "third deal"})
+          "friday.qvl.lock", "<b>No</b>", "third deal", "<b>▶</b>", "<kbd>Ctrl</kbd>+<kbd>O</kbd>"})
         QVERIFY2(anglaise.contains(QString::fromUtf8(attendu)), attendu);
     static const QRegularExpression ancre(QStringLiteral("id=\"([a-z]+)\""));
     const auto ancres = [](const QString& texte) {
@@ -1303,6 +1360,182 @@ void TstUMainForm::raisonsStatsGraphes() {
     QCOMPARE(p.f.messages.size(), 2);
     QVERIFY(p.form2->isVisible());
     QVERIFY(p.form3->isVisible());
+}
+
+// A four-player evening: a click beside a name chooses who deals first, the
+// deal goes round the table game after game, and the sheet saved and opened
+// again at the next start goes on from its last game's dealer.
+void TstUMainForm::donneurFaitLeTour() {
+    DossierTest d;
+    const QString nom = d.chemin(QStringLiteral("vendredi.qvl"));
+    {
+        Banc p(std::nullopt);
+        TMainForm& w = p.w();
+        for (int k = 1; k <= 4; ++k)
+            p.nomme(k, QStringLiteral("J%1").arg(k));
+        QCOMPARE(w.donneur(), 1);
+        QCOMPARE(p.marques(), QStringLiteral("D---   "));
+        QVERIFY(w.Donneur[1]->toolTip().contains(QStringLiteral("prochaine partie")));
+        QTest::mouseClick(w.Donneur[3], Qt::LeftButton);
+        QCOMPARE(p.marques(), QStringLiteral("--D-   "));
+        // Past the players in play, there is nothing to click.
+        QTest::mouseClick(w.Donneur[5], Qt::LeftButton);
+        QCOMPARE(w.donneur(), 3);
+        const QList<int> suivants{4, 1, 2, 3, 4};
+        for (int partie = 1; partie <= suivants.size(); ++partie) {
+            p.joueUnePartie(1);
+            QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+            QCOMPARE(w.Edit13->text(), QString::number(partie));
+            QCOMPARE(w.donneur(), suivants[partie - 1]);
+            QVERIFY(!w.Donneur[w.donneur()]->text().isEmpty());
+        }
+        QCOMPARE(p.marques(), QStringLiteral("---D   "));
+        QCOMPARE(IniFile(travail).litTexte(QStringLiteral("Partie_5"), QStringLiteral("donneur"),
+                                           QString()),
+                 QStringLiteral("J3"));
+        p.f.reponsesEnregistrer << nom;
+        QVERIFY(w.close());
+        QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+    }
+    Banc suivant(nom);
+    QCOMPARE(suivant.f.dialoguesFichier.constFirst().nomInitial, nom);
+    QCOMPARE(suivant.w().donneur(), 4);
+    QCOMPARE(suivant.marques(), QStringLiteral("---D   "));
+    // A new sheet deals from slot 1 again.
+    QTest::mouseClick(suivant.w().BtnRaz, Qt::LeftButton);
+    QCOMPARE(suivant.w().donneur(), 1);
+    QCOMPARE(suivant.marques(), QStringLiteral("D--    "));
+    QVERIFY2(suivant.f.verifie().isEmpty(), qPrintable(suivant.f.verifie()));
+}
+
+void TstUMainForm::donneurApresChargement_data() {
+    QTest::addColumn<QByteArray>("cle");
+    QTest::addColumn<int>("donneur");
+    QTest::newRow("sans clé") << QByteArray() << 1;
+    QTest::newRow("Bruno a donné") << QByteArray("donneur=Bruno\r\n") << 3;
+    QTest::newRow("le dernier a donné, autre casse") << QByteArray("donneur=DAVID\r\n") << 1;
+    QTest::newRow("un nom inconnu") << QByteArray("donneur=Zoé\r\n") << 1;
+}
+
+void TstUMainForm::donneurApresChargement() {
+    QFETCH(QByteArray, cle);
+    QFETCH(int, donneur);
+    DossierTest d;
+    d.ecrit(QStringLiteral("soir.qvl"),
+            "[general]\r\nJoueur_1=Anne\r\nJoueur_2=Bruno\r\nJoueur_3=Claire\r\n"
+            "Joueur_4=David\r\nmorts=0\r\nnombre=4\r\nparties=2\r\n\r\n"
+            "[Partie_1]\r\npreneur=Anne\r\ndonneur=Claire\r\nTotal_1=60\r\nTotal_2=-20\r\n"
+            "Total_3=-20\r\nTotal_4=-20\r\n\r\n"
+            "[Partie_2]\r\npreneur=Anne\r\n" +
+                cle + "Total_1=120\r\nTotal_2=-40\r\nTotal_3=-40\r\nTotal_4=-40\r\n");
+    Banc p(d.chemin(QStringLiteral("soir.qvl")));
+    QCOMPARE(p.w().Edit13->text(), QStringLiteral("2"));
+    QCOMPARE(p.w().donneur(), donneur);
+    QCOMPARE(p.marques().indexOf(QLatin1Char('D')) + 1, donneur);
+    QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+}
+
+void TstUMainForm::ctrlOChangeDeFeuille_data() {
+    QTest::addColumn<bool>("neuve");         // a new sheet with games, else soir.qvl opened
+    QTest::addColumn<QString>("enregistre"); // the save dialog's answer; empty: cancelled
+    QTest::addColumn<bool>("perdre");        // and then: close it anyway
+    QTest::addColumn<bool>("choisie");       // samedi.qvl chosen, else the open dialog cancelled
+    QTest::addColumn<bool>("change");
+    QTest::newRow("feuille ouverte, une autre") << false << QString() << false << true << true;
+    QTest::newRow("feuille ouverte, annulé") << false << QString() << false << false << false;
+    QTest::newRow("nouvelle feuille enregistrée")
+        << true << QStringLiteral("vendredi.qvl") << false << true << true;
+    QTest::newRow("nouvelle feuille gardée") << true << QString() << false << true << false;
+    QTest::newRow("nouvelle feuille perdue") << true << QString() << true << true << true;
+    QTest::newRow("nouvelle feuille, annulé") << true << QString() << false << false << false;
+}
+
+void TstUMainForm::ctrlOChangeDeFeuille() {
+    QFETCH(bool, neuve);
+    QFETCH(QString, enregistre);
+    QFETCH(bool, perdre);
+    QFETCH(bool, choisie);
+    QFETCH(bool, change);
+    DossierTest d;
+    const QString soir = d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl"));
+    const QString samedi = d.copie(QStringLiteral("main-sept.qvl"), QStringLiteral("samedi.qvl"));
+    Banc p(neuve ? std::nullopt : std::optional<QString>(soir));
+    TMainForm& w = p.w();
+    const QString avant = neuve ? travail : soir;
+    if (neuve) {
+        d.copie(QStringLiteral("exemple.qvl"), travail); // games recorded
+        w.Charge(travail);                               // and shown
+        w.noteFeuille();
+        if (choisie) {
+            p.f.reponsesEnregistrer
+                << (enregistre.isEmpty() ? std::optional<QString>() : d.chemin(enregistre));
+            if (enregistre.isEmpty())
+                p.f.reponsesQuestion << perdre;
+        }
+    }
+    QTest::mouseClick(w.Donneur[2], Qt::LeftButton);
+    QCOMPARE(w.donneur(), 2);
+    const QByteArray pointeur = d.lit(QStringLiteral("Quorvel.ini"));
+    p.f.reponsesOuvrir << (choisie ? std::optional<QString>(samedi) : std::nullopt);
+    p.active();
+    w.Nom[2]->setFocus();
+    p.ctrlO();
+    QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+    const DialogueFichier& o = p.f.dialoguesFichier.at(1);
+    QCOMPARE(o.nomInitial, neuve ? QStringLiteral("nouveau.qvl") : soir);
+    QVERIFY(!o.titre.contains(QStringLiteral("ANNULER"))); // cancelling here starts nothing
+    QCOMPARE(w.Nom[2]->text(), QStringLiteral("Bruno"));   // no letter typed
+    QCOMPARE(w.etat().NewSave, change ? samedi : avant);
+    QCOMPARE(w.feuilleTenue(), change ? samedi : avant);
+    if (change) {
+        // The sheet as loading shows it, the lock of the old one let go, and
+        // the new one offered at the next start.
+        QCOMPARE(w.Nom[7]->text(), QStringLiteral("Gilles"));
+        QCOMPARE(w.Edit13->text(), QStringLiteral("3"));
+        QVERIFY(w.Mort[2]->isChecked());
+        Verrou ancien;
+        QVERIFY(ancien.prend(avant, 0));
+        QCOMPARE(d.lit(QStringLiteral("Quorvel.ini")), samedi.toUtf8() + "\r\n");
+        QCOMPARE(w.donneur(), 1); // samedi.qvl does not say who dealt last
+    } else {
+        QCOMPARE(w.Nom[2]->text(), QStringLiteral("Bruno"));
+        QCOMPARE(w.Edit13->text(), QStringLiteral("2"));
+        QCOMPARE(w.donneur(), 2);
+        QCOMPARE(d.lit(QStringLiteral("Quorvel.ini")), pointeur);
+        Verrou nouvelle;
+        QVERIFY(nouvelle.prend(samedi, 0));
+    }
+    if (neuve && change)
+        QCOMPARE(QFile::exists(d.chemin(travail)), false);
+    if (!enregistre.isEmpty() && change)
+        QCOMPARE(d.lit(enregistre), DossierTest::fixture(QStringLiteral("exemple.qvl")));
+    if (neuve && !change)
+        QCOMPARE(d.lit(travail), DossierTest::fixture(QStringLiteral("exemple.qvl")));
+    QCOMPARE(d.lit(QStringLiteral("samedi.qvl")),
+             DossierTest::fixture(QStringLiteral("main-sept.qvl")));
+}
+
+// A sheet another window holds is refused as at start-up: told why, the
+// dialog again; cancelled, the window keeps its own sheet.
+void TstUMainForm::ctrlOFeuilleTenueRefusee() {
+    DossierTest d;
+    const QString soir = d.copie(QStringLiteral("exemple.qvl"), QStringLiteral("soir.qvl"));
+    const QString samedi = d.copie(QStringLiteral("main-sept.qvl"), QStringLiteral("samedi.qvl"));
+    Banc autre(samedi);
+    QCOMPARE(autre.w().feuilleTenue(), samedi);
+    Banc p(soir);
+    p.active();
+    p.f.reponsesOuvrir << samedi << std::nullopt;
+    p.ctrlO();
+    QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
+    QCOMPARE(p.f.messages.size(), 1);
+    QCOMPARE(p.f.messages.constFirst().titre, QStringLiteral("erreur"));
+    QVERIFY(p.f.messages.constFirst().texte.contains(QStringLiteral("samedi.qvl")));
+    QCOMPARE(p.f.dialoguesFichier.constLast().nomInitial, samedi);
+    QCOMPARE(p.w().etat().NewSave, soir);
+    QCOMPARE(p.w().feuilleTenue(), soir);
+    QCOMPARE(p.w().Nom[1]->text(), QStringLiteral("Anne"));
+    QCOMPARE(p.w().Edit13->text(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TstUMainForm)

@@ -1,6 +1,8 @@
 #include "storage/detailpartie.h"
 #include "storage/inifile.h"
+#include "storage/motsstockes.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -13,7 +15,26 @@ private slots:
     void depuisLeFichier();
     void annulee_data();
     void annulee();
+    void recit_data();
+    void recit();
+    void pointsRetrouves_data();
+    void pointsRetrouves();
+    void allerRetour_data();
+    void allerRetour();
+    void pointsDesFeuilles();
 };
+
+namespace {
+
+// A sheet whose game 12 holds the key=value lines given.
+IniFile feuilleAvec(const QStringList& cles) {
+    QByteArray octets = "[general]\nparties=12\n[Partie_12]\n"_ba;
+    for (const QString& c : cles)
+        octets += c.toUtf8() + '\n';
+    return IniFile::depuisOctets(octets);
+}
+
+} // namespace
 
 void TestDetailPartie::lignes_data() {
     QTest::addColumn<QStringList>("cles"); // key=value lines of section Partie_12
@@ -108,13 +129,7 @@ void TestDetailPartie::lignes_data() {
 void TestDetailPartie::lignes() {
     QFETCH(QStringList, cles);
     QFETCH(QStringList, attendu);
-    IniFile ini{QString()};
-    ini.ecritEntier(QStringLiteral("general"), QStringLiteral("parties"), 12);
-    for (const QString& c : cles) {
-        const qsizetype egal = c.indexOf(u'=');
-        ini.ecritTexte(QStringLiteral("Partie_12"), c.left(egal), c.mid(egal + 1));
-    }
-    QCOMPARE(DetailPartie(ini, QStringLiteral("12")), attendu);
+    QCOMPARE(DetailPartie(feuilleAvec(cles), QStringLiteral("12")), attendu);
 }
 
 void TestDetailPartie::depuisLeFichier() {
@@ -123,7 +138,7 @@ void TestDetailPartie::depuisLeFichier() {
         DetailPartie(exemple, QStringLiteral("2")),
         (QStringList{u"ATTENTION, partie annulée"_s, u"Détail du score 2 05/03/2021 21:15:02"_s,
                      u"contrat demandé par Bruno : prise"_s, u"perdu de 10"_s,
-                     u"primes poignée simple"_s}));
+                     u"primes poignée simple"_s, u"41 points, 1 bout"_s}));
     QCOMPARE(DetailPartie(QStringLiteral("absent.qvl"), QStringLiteral("1")).size(), 3);
 }
 
@@ -148,6 +163,243 @@ void TestDetailPartie::annulee() {
     QVERIFY(r.lignes.first().startsWith(u"Détail du score 1"_s));
     const QStringList detail = DetailPartie(ini, QStringLiteral("1"));
     QCOMPARE(detail, annulee ? QStringList{u"ATTENTION, partie annulée"_s} + r.lignes : r.lignes);
+}
+
+// The rest of the story, after the lines above, each line only when the
+// sheet has something to say.
+void TestDetailPartie::recit_data() {
+    QTest::addColumn<QStringList>("cles");  // key=value lines of section Partie_12
+    QTest::addColumn<QStringList>("apres"); // the lines after the first three
+    const QString date = QStringLiteral("datetime=25/12/2020 21:34:56");
+    const QStringList garde{date, u"preneur=Alice"_s, u"defense=-88"_s, u"contrat=garde"_s,
+                            u"petitaubout=preneur"_s};
+    QTest::newRow("cinq joueurs : appelé, points stockés, donneur, commentaire sur deux lignes")
+        << QStringList{date,
+                       u"preneur=Alice"_s,
+                       u"appele=Bruno"_s,
+                       u"attaque=264"_s,
+                       u"defense=-88"_s,
+                       u"contrat=garde"_s,
+                       u"nbbouts=3"_s,
+                       u"petitaubout=preneur"_s,
+                       u"comm=Le chien était superbe\\nBruno a douté"_s,
+                       u"Total_1=176"_s,
+                       u"points=45"_s,
+                       u"donneur=Claire"_s}
+        << QStringList{u"primes petit au bout(preneur)"_s,
+                       u"avec Bruno"_s,
+                       u"45 points, 3 bouts"_s,
+                       u"donneur : Claire"_s,
+                       u"commentaire : Le chien était superbe"_s,
+                       u"Bruno a douté"_s};
+    QTest::newRow("appel de soi-même, points retrouvés, 1 bout")
+        << QStringList{date,
+                       u"preneur=Alice"_s,
+                       u"appele=Alice"_s,
+                       u"defense=38"_s,
+                       u"contrat=prise"_s,
+                       u"nbbouts=1"_s}
+        << QStringList{u"le preneur s'est appelé lui-même"_s, u"38 points, 1 bout"_s};
+    QTest::newRow("six joueurs, un mort, sans points ni donneur")
+        << QStringList{date,
+                       u"preneur=Alice"_s,
+                       u"mort1=Fanny"_s,
+                       u"defense=-88"_s,
+                       u"contrat=garde"_s,
+                       u"nbbouts=3"_s,
+                       u"petitaubout=preneur"_s}
+        << QStringList{u"primes petit au bout(preneur)"_s, u"mort : Fanny"_s,
+                       u"45 points, 3 bouts"_s};
+    QTest::newRow("sept joueurs, deux morts, points stockés, 0 bouts, donneur mort")
+        << QStringList{date,
+                       u"preneur=Alice"_s,
+                       u"appele=Bruno"_s,
+                       u"mort1=Fanny"_s,
+                       u"mort2=Gilles"_s,
+                       u"defense=175"_s,
+                       u"contrat=prise"_s,
+                       u"nbbouts=0"_s,
+                       u"chelem=annonce"_s,
+                       u"points=56"_s,
+                       u"donneur=Gilles"_s}
+        << QStringList{u"primes chelem annoncé"_s, u"avec Bruno"_s, u"morts : Fanny et Gilles"_s,
+                       u"56 points, 0 bouts"_s, u"donneur : Gilles"_s};
+    // The stored points win over the figures (a defence figure typed over).
+    QTest::newRow("points stockés malgré un score retouché")
+        << QStringList{date,           u"preneur=A"_s, u"defense=-1000"_s, u"contrat=prise"_s,
+                       u"nbbouts=2"_s, u"points=1"_s}
+        << QStringList{u"1 point, 2 bouts"_s};
+    QTest::newRow("points illisibles : retrouvés")
+        << QStringList{date,           u"preneur=A"_s,      u"defense=60"_s, u"contrat=prise"_s,
+                       u"nbbouts=3"_s, u"points=beaucoup"_s}
+        << QStringList{u"1 point, 3 bouts"_s};
+    QTest::newRow("feuille retouchée : pas de points")
+        << QStringList{date,           u"preneur=A"_s,  u"defense=-20"_s, u"contrat=prise"_s,
+                       u"nbbouts=2"_s, u"donneur=Bob"_s}
+        << QStringList{u"donneur : Bob"_s};
+    QTest::newRow("bouts absents : pas de points")
+        << QStringList{garde.mid(0, 4) + QStringList{u"points=45"_s}} << QStringList{};
+    QTest::newRow("bouts hors de 0 à 3 : pas de points")
+        << QStringList{garde + QStringList{u"nbbouts=4"_s}}
+        << QStringList{u"primes petit au bout(preneur)"_s};
+    QTest::newRow("commentaire : barres obliques, ligne vide, fins de ligne en trop")
+        << QStringList{garde + QStringList{u"comm=c:\\\\temp \\\\n\\n\\nfin\\n\\n"_s}}
+        << QStringList{u"primes petit au bout(preneur)"_s, u"commentaire : c:\\temp \\n"_s,
+                       QString(), u"fin"_s};
+    QTest::newRow("commentaire fait de sauts de ligne : rien")
+        << QStringList{garde + QStringList{u"comm=\\n\\n"_s}}
+        << QStringList{u"primes petit au bout(preneur)"_s};
+    QTest::newRow("barre oblique finale gardée")
+        << QStringList{garde + QStringList{u"comm=a\\"_s, u"appele="_s}}
+        << QStringList{u"primes petit au bout(preneur)"_s, u"commentaire : a\\"_s};
+}
+
+void TestDetailPartie::recit() {
+    QFETCH(QStringList, cles);
+    QFETCH(QStringList, apres);
+    const QStringList lignes = DetailPartie(feuilleAvec(cles), QStringLiteral("12"));
+    QVERIFY2(lignes.size() >= 3, qPrintable(lignes.join(u'|')));
+    QVERIFY(lignes[0].startsWith(u"Détail du score 12"_s));
+    QVERIFY(lignes[1].startsWith(u"contrat demandé par "_s));
+    QVERIFY(lignes[2].startsWith(u"gagné de "_s) || lignes[2].startsWith(u"perdu de "_s));
+    QCOMPARE(lignes.mid(3), apres);
+}
+
+void TestDetailPartie::pointsRetrouves_data() {
+    QTest::addColumn<qint32>("defense");
+    QTest::addColumn<QString>("contrat");
+    QTest::addColumn<QString>("poignee");
+    QTest::addColumn<QString>("petit");
+    QTest::addColumn<QString>("chelem");
+    QTest::addColumn<int>("bouts");
+    QTest::addColumn<int>("points"); // -1: none can be found
+    // Made by hand from the score's rules: margin, +-25, petit, x contract,
+    // poignée, slam.
+    QTest::newRow("prise chutée, 38 pour 51")
+        << 38 << u"prise"_s << QString() << QString() << QString() << 1 << 38;
+    QTest::newRow("prise juste faite, chelem annoncé manqué")
+        << 175 << u"prise"_s << QString() << QString() << u"annonce"_s << 0 << 56;
+    QTest::newRow("garde, petit au bout preneur")
+        << -88 << u"garde"_s << QString() << u"preneur"_s << QString() << 3 << 45;
+    QTest::newRow("garde chutée, chelem réalisé")
+        << -114 << u"garde"_s << QString() << QString() << u"realise"_s << 1 << 33;
+    QTest::newRow("garde sans, petit défense, poignée double")
+        << -90 << u"garde sans le chien"_s << u"double"_s << u"defense"_s << QString() << 2 << 41;
+    QTest::newRow("garde sans chutée, petit preneur, poignée simple")
+        << 164 << u"garde sans le chien"_s << u"simple"_s << u"preneur"_s << QString() << 0 << 35;
+    QTest::newRow("garde contre, petit preneur, triple, chelem annoncé réalisé")
+        << -956 << u"garde contre le chien"_s << u"triple"_s << u"preneur"_s << u"annoncerealise"_s
+        << 3 << 87;
+    QTest::newRow("garde contre chutée de 1, petit défense")
+        << 216 << u"garde contre le chien"_s << QString() << u"defense"_s << QString() << 2 << 40;
+    // -51 / 2 truncates: the value the arithmetic gives.
+    QTest::newRow("garde retouchée, division inexacte")
+        << -51 << u"garde"_s << QString() << QString() << QString() << 2 << 41;
+    QTest::newRow("prise de 1 point, 3 bouts")
+        << 60 << u"prise"_s << QString() << QString() << QString() << 3 << 1;
+    QTest::newRow("plus de 91 points tapés")
+        << -129 << u"prise"_s << QString() << QString() << QString() << 0 << 160;
+    QTest::newRow("gagnée selon le score, perdue selon la marge")
+        << -20 << u"prise"_s << QString() << QString() << QString() << 2 << -1;
+    QTest::newRow("garde : marge contraire au score")
+        << -49 << u"garde"_s << QString() << QString() << QString() << 2 << -1;
+    QTest::newRow("poignée plus grande que le score")
+        << 30 << u"prise"_s << u"triple"_s << QString() << QString() << 2 << -1;
+    QTest::newRow("défense absente")
+        << 0 << u"prise"_s << QString() << QString() << QString() << 2 << -1;
+    QTest::newRow("contrat inconnu")
+        << -30 << u"petite"_s << QString() << QString() << QString() << 2 << -1;
+    QTest::newRow("bouts hors de 0 à 3")
+        << -88 << u"garde"_s << QString() << u"preneur"_s << QString() << 4 << -1;
+    QTest::newRow("au-delà de 32 bits") << std::numeric_limits<qint32>::min() << u"prise"_s
+                                        << QString() << QString() << QString() << 3 << -1;
+}
+
+void TestDetailPartie::pointsRetrouves() {
+    QFETCH(qint32, defense);
+    QFETCH(QString, contrat);
+    QFETCH(QString, poignee);
+    QFETCH(QString, petit);
+    QFETCH(QString, chelem);
+    QFETCH(int, bouts);
+    QFETCH(int, points);
+    const std::optional<qint32> p =
+        ::pointsRetrouves(defense, contrat, poignee, petit, chelem, bouts);
+    QCOMPARE(p.value_or(-1), points);
+    QCOMPARE(p.has_value(), points != -1);
+}
+
+// Every game the score entry can compute gives back its points: every
+// contract, oudler count, petit, poignée and slam, points typed well beyond
+// the 91 of a deck.
+void TestDetailPartie::allerRetour_data() {
+    QTest::addColumn<int>("contrat");
+    QTest::newRow("prise") << int(Prise);
+    QTest::newRow("garde") << int(Garde);
+    QTest::newRow("garde sans") << int(GardeSans);
+    QTest::newRow("garde contre") << int(GardeContre);
+}
+
+void TestDetailPartie::allerRetour() {
+    QFETCH(int, contrat);
+    int parties = 0;
+    for (int bouts = 0; bouts <= 3; ++bouts)
+        for (int petit = 0; petit < 3; ++petit)
+            for (const Poignee poignee :
+                 {Poignee::Aucune, Poignee::Simple, Poignee::Double, Poignee::Triple})
+                for (int chelem = 0; chelem < 4; ++chelem)
+                    for (int points = -30; points <= 130; ++points) {
+                        SaisieScore saisie;
+                        saisie.contrat = Contrat(contrat);
+                        saisie.points = QString::number(points);
+                        saisie.bouts = bouts;
+                        saisie.petit = petit > 0;
+                        saisie.petitPar = petit == 2 ? Camp::Defense : Camp::Preneur;
+                        saisie.poignee = poignee;
+                        saisie.chelemAnnonce = chelem & 1;
+                        saisie.chelemRealise = chelem & 2;
+                        TUnScore un;
+                        qint32 leScore = 0;
+                        QVERIFY(CalculeScore(saisie, 5, un, leScore).code == ErreurScore::Aucune);
+                        const std::optional<qint32> p = ::pointsRetrouves(
+                            -leScore, motContrat(saisie.contrat), motPoignee(poignee),
+                            saisie.petit ? motCamp(saisie.petitPar) : QString(),
+                            motChelem({saisie.chelemAnnonce, saisie.chelemRealise}), bouts);
+                        QVERIFY2(p == points, qPrintable(u"%1 points, %2 bouts, petit %3, "
+                                                         u"poignée %4, chelem %5 : %6"_s.arg(points)
+                                                             .arg(bouts)
+                                                             .arg(petit)
+                                                             .arg(int(poignee))
+                                                             .arg(chelem)
+                                                             .arg(p.value_or(-9999))));
+                        ++parties;
+                    }
+    QCOMPARE(parties, 4 * 3 * 4 * 4 * 161);
+}
+
+// Every game of every fixture sheet that stores its points gets the same
+// points back from its figures.
+void TestDetailPartie::pointsDesFeuilles() {
+    const QDir donnees(QStringLiteral(QUORVEL_TEST_DATA));
+    int verifiees = 0;
+    for (const QString& nom : donnees.entryList({QStringLiteral("*.qvl")}, QDir::Files)) {
+        const IniFile ini(donnees.filePath(nom));
+        const qint32 parties = ini.litEntier(u"general"_s, u"parties"_s, 0);
+        for (qint32 n = 1; n <= parties; ++n) {
+            const IniFile::SectionLue s = ini.section(QString(u"Partie_"_s + QString::number(n)));
+            const auto stockes = s.vue(u"points");
+            if (!stockes)
+                continue;
+            const std::optional<qint32> p =
+                ::pointsRetrouves(s.litEntier(u"defense", 0), s.litTexte(u"contrat", {}),
+                                  s.litTexte(u"poignee", {}), s.litTexte(u"petitaubout", {}),
+                                  s.litTexte(u"chelem", {}), s.litEntier(u"nbbouts", -1));
+            QVERIFY2(p && QString::number(*p) == *stockes,
+                     qPrintable(u"%1, partie %2"_s.arg(nom).arg(n)));
+            ++verifiees;
+        }
+    }
+    QVERIFY(verifiees >= 10);
 }
 
 QTEST_GUILESS_MAIN(TestDetailPartie)

@@ -57,6 +57,10 @@ private slots:
     void horsLimitesRienNeChange();
     void feuilleChangeeDepuisLaLecture_data();
     void feuilleChangeeDepuisLaLecture();
+    void pointsEtDonneur_data();
+    void pointsEtDonneur();
+    void pointsDuPreneur_data();
+    void pointsDuPreneur();
 };
 
 void TestEnregistrement::reproduitLExemple() {
@@ -452,6 +456,58 @@ void TestEnregistrement::feuilleChangeeDepuisLaLecture() {
     QCOMPARE(QFile::exists(chemin), action != 2);
     QCOMPARE(contenu(chemin), avant);
     QCOMPARE(e.Joueur[1].Total, 0);
+}
+
+// The two keys that follow the totals: the taker side's points when known,
+// then the dealer's name when the dealer is a named slot.
+void TestEnregistrement::pointsEtDonneur_data() {
+    QTest::addColumn<int>("points"); // -1: unknown
+    QTest::addColumn<int>("donneur");
+    QTest::addColumn<QByteArray>("fin");
+    QTest::newRow("les deux") << 56 << 3
+                              << QByteArray("Total_7=0\r\npoints=56\r\ndonneur=Claire\r\n");
+    QTest::newRow("sans donneur") << 41 << 0 << QByteArray("Total_7=0\r\npoints=41\r\n");
+    QTest::newRow("place sans nom") << 0 << 5 << QByteArray("Total_7=0\r\npoints=0\r\n");
+    QTest::newRow("hors des places") << 91 << 8 << QByteArray("Total_7=0\r\npoints=91\r\n");
+    QTest::newRow("points inconnus") << -1 << 1 << QByteArray("Total_7=0\r\ndonneur=Anne\r\n");
+}
+
+void TestEnregistrement::pointsEtDonneur() {
+    QFETCH(int, points);
+    QFETCH(int, donneur);
+    QFETCH(QByteArray, fin);
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    EtatFeuille e = quatreJoueurs(chemin);
+    PartieAEnregistrer p = partie("1", 2, 25, 75, -25, QDateTime(QDate(2024, 5, 1), QTime(20, 0)));
+    p.saisie.contrat = Prise;
+    if (points >= 0)
+        p.points = points;
+    p.donneur = donneur;
+    QVERIFY(enregistrePartie(e, p).ok);
+    const QByteArray fichier = contenu(chemin);
+    QVERIFY2(fichier.endsWith(QByteArray("Total_6=0\r\n" + fin)), fichier.constData());
+}
+
+void TestEnregistrement::pointsDuPreneur_data() {
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<bool>("parLaDefense");
+    QTest::addColumn<int>("attendu"); // -1: none
+    QTest::newRow("par le preneur") << QStringLiteral("56") << false << 56;
+    QTest::newRow("par la défense") << QStringLiteral("35") << true << 56;
+    QTest::newRow("la défense n'a rien") << QStringLiteral("0") << true << 91;
+    QTest::newRow("blancs") << QStringLiteral(" 40 ") << false << 40;
+    QTest::newRow("illisible") << QStringLiteral("4O") << false << -1;
+}
+
+void TestEnregistrement::pointsDuPreneur() {
+    QFETCH(QString, texte);
+    QFETCH(bool, parLaDefense);
+    QFETCH(int, attendu);
+    SaisieScore s;
+    s.points = texte;
+    s.pointsPar = parLaDefense ? Camp::Defense : Camp::Preneur;
+    QCOMPARE(::pointsDuPreneur(s).value_or(-1), attendu);
 }
 
 QTEST_GUILESS_MAIN(TestEnregistrement)

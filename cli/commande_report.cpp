@@ -1,5 +1,7 @@
 #include "cli/commun.h"
 
+#include "core/donneur.h"
+#include "storage/chargement.h"
 #include "storage/detailpartie.h"
 #include "storage/inifile.h"
 
@@ -36,6 +38,13 @@ int commandeReport(const QStringList& arguments, Sortie& sortie) {
         j[QStringLiteral("pointsretrouves")] = r.pointsRetrouves;
         j[QStringLiteral("bouts")] = r.bouts ? QJsonValue(*r.bouts) : QJsonValue(QJsonValue::Null);
         j[QStringLiteral("donneur")] = texteOuNul(r.donneur);
+        // Who deals after this game, by the rule the window and record follow.
+        QString suivant;
+        if (!r.donneur.isEmpty()) {
+            const EtatFeuille etat = etatApresChargement(chargeFeuille(ini), ini.chemin());
+            suivant = etat.Joueur[size_t(donneurApres(etat, r.donneur))].Noms;
+        }
+        j[QStringLiteral("donneur_suivant")] = texteOuNul(suivant);
         j[QStringLiteral("commentaire")] = texteOuNul(r.commentaire);
         sortie.out += QJsonDocument(j).toJson(QJsonDocument::Compact) + '\n';
         return 0;

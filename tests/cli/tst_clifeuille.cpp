@@ -541,27 +541,27 @@ void TestCliFeuille::recitDuRapport_data() {
                        u"donneur : Anne"_s,
                        u"commentaire : Le chien était superbe"_s,
                        u"Bruno a douté"_s}
-        << R"({"appele":"Bruno","bouts":3,"commentaire":"Le chien était superbe\nBruno a douté","donneur":"Anne","morts":[],"points":45,"pointsretrouves":false})"_ba;
+        << R"({"appele":"Bruno","bouts":3,"commentaire":"Le chien était superbe\nBruno a douté","donneur":"Anne","donneur_suivant":"Bruno","morts":[],"points":45,"pointsretrouves":false})"_ba;
     QTest::newRow("appel de soi-même, 1 bout")
         << u"recit-cinq.qvl"_s << u"2"_s
         << QStringList{u"primes poignée simple"_s, u"le preneur s'est appelé lui-même"_s,
                        u"38 points, 1 bout"_s, u"donneur : Bruno"_s}
-        << R"({"appele":"Claire","bouts":1,"commentaire":null,"donneur":"Bruno","morts":[],"points":38,"pointsretrouves":false})"_ba;
+        << R"({"appele":"Claire","bouts":1,"commentaire":null,"donneur":"Bruno","donneur_suivant":"Claire","morts":[],"points":38,"pointsretrouves":false})"_ba;
     QTest::newRow("commentaire aux barres obliques")
         << u"recit-cinq.qvl"_s << u"4"_s
         << QStringList{u"primes petit au bout(preneur) poignée triple chelem annoncé et réalisé"_s,
                        u"avec Claire"_s, u"87 points, 3 bouts"_s, u"donneur : David"_s,
                        u"commentaire : c:\\temp \\n reste"_s}
-        << R"({"appele":"Claire","bouts":3,"commentaire":"c:\\temp \\n reste","donneur":"David","morts":[],"points":87,"pointsretrouves":false})"_ba;
+        << R"({"appele":"Claire","bouts":3,"commentaire":"c:\\temp \\n reste","donneur":"David","donneur_suivant":"Émile","morts":[],"points":87,"pointsretrouves":false})"_ba;
     QTest::newRow("sept joueurs, deux morts, 0 bouts")
         << u"recit-sept.qvl"_s << u"3"_s
         << QStringList{u"primes poignée simple"_s, u"avec Émile"_s, u"morts : Bruno et David"_s,
                        u"20 points, 0 bouts"_s, u"donneur : Anne"_s}
-        << R"({"appele":"Émile","bouts":0,"commentaire":null,"donneur":"Anne","morts":["Bruno","David"],"points":20,"pointsretrouves":false})"_ba;
+        << R"({"appele":"Émile","bouts":0,"commentaire":null,"donneur":"Anne","donneur_suivant":"Bruno","morts":["Bruno","David"],"points":20,"pointsretrouves":false})"_ba;
     QTest::newRow("feuille d'avant : points retrouvés, ni donneur ni appelé")
         << u"exemple.qvl"_s << u"1"_s
         << QStringList{u"primes petit au bout(preneur)"_s, u"45 points, 3 bouts"_s}
-        << R"({"appele":null,"bouts":3,"commentaire":null,"donneur":null,"morts":[],"points":45,"pointsretrouves":true})"_ba;
+        << R"({"appele":null,"bouts":3,"commentaire":null,"donneur":null,"donneur_suivant":null,"morts":[],"points":45,"pointsretrouves":true})"_ba;
 }
 
 void TestCliFeuille::recitDuRapport() {

@@ -1002,16 +1002,19 @@ void TMainForm::montreRaisonsStatsGraphes() {
                                : tr("Le graphique s'ouvre à partir de trois parties."));
 }
 
+bool TMainForm::assezDeParties(const QString& raison) {
+    if (nbLignesListe() > 3)
+        return true;
+    interaction_.message(this, tr("Quorvel"), raison.arg(std::max(nbLignesListe() - 1, 0)),
+                         Icone::Information);
+    return false;
+}
+
 void TMainForm::BtnStatsClick() {
     ChargeStats(etat_, etat_.NewSave, textesTotaux(), compteur());
-    if (nbLignesListe() <= 3) {
-        interaction_.message(this, tr("Quorvel"),
-                             tr("Les statistiques s'ouvrent à partir de trois parties ; la liste "
-                                "n'en compte que %1.")
-                                 .arg(std::max(nbLignesListe() - 1, 0)),
-                             Icone::Information);
+    if (!assezDeParties(tr("Les statistiques s'ouvrent à partir de trois parties ; la liste "
+                           "n'en compte que %1.")))
         return;
-    }
     if (form2_ != nullptr) {
         form2_->show();
         form2_->raise();
@@ -1019,14 +1022,9 @@ void TMainForm::BtnStatsClick() {
 }
 
 void TMainForm::BtnGraphClick() {
-    if (nbLignesListe() <= 3) {
-        interaction_.message(this, tr("Quorvel"),
-                             tr("Le graphique s'ouvre à partir de trois parties ; la liste n'en "
-                                "compte que %1.")
-                                 .arg(std::max(nbLignesListe() - 1, 0)),
-                             Icone::Information);
+    if (!assezDeParties(tr("Le graphique s'ouvre à partir de trois parties ; la liste n'en "
+                           "compte que %1.")))
         return;
-    }
     if (form3_ != nullptr) {
         form3_->show();
         form3_->raise();

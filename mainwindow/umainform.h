@@ -140,6 +140,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // True from three games on; otherwise says why (raison takes the count) and false.
+    bool assezDeParties(const QString& raison);
     EtatFeuille etat_;
     Interaction& interaction_;
     TFormUnScore* formUnScore_ = nullptr;

@@ -102,8 +102,6 @@ void Enregistrement(benchmark::State& state) {
         p.roles.Mort1 = 6;
     if (f.morts == 2)
         p.roles.Mort2 = 7;
-    p.leScore = 50;
-    p.attaque = 150;
     p.defense = -50;
     p.saisie.contrat = Garde;
     long ecritures = 0;

@@ -240,7 +240,6 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
     PartieAEnregistrer partie;
     partie.numero = QString::number(parties + 1);
     partie.roles = unScore;
-    partie.leScore = leScore;
     partie.defense = *defense;
     partie.saisie = saisie;
     partie.commentaire = o->valeur(QStringLiteral("comm"));

@@ -405,7 +405,6 @@ void TFormUnScore::OKBtnClick() {
     PartieAEnregistrer partie;
     partie.numero = numero();
     partie.roles = UnScore;
-    partie.leScore = LeScore;
     partie.defense = *defense;
     partie.saisie = saisie();
     partie.commentaire = Commentaire->toPlainText();

@@ -383,14 +383,7 @@ void TMainForm::ouvreOuCommence(DialogueFichier ouvrir) {
         if (commenceFeuilleNeuve())
             return;
         // Another window keeps the new sheet of this folder: never touch it.
-        if (!interaction_.question(
-                this, rsAttention(),
-                tr("Une autre fenêtre de Quorvel tient déjà une nouvelle feuille dans ce dossier "
-                   "(« %1 »). Une seule fenêtre à la fois peut tenir une nouvelle feuille dans un "
-                   "dossier.\nOuvrir une feuille enregistrée ?")
-                    .arg(QDir::toNativeSeparators(
-                        QDir::current().absoluteFilePath(fichierTravail()))),
-                Icone::Question)) {
+        if (!proposeFeuilleEnregistree()) {
             // No sheet for now: "Ajouter un score" asks again for the working file.
             etat_.NewSave = fichierTravail();
             vue_ = empreinteDe(etat_.NewSave);
@@ -569,18 +562,21 @@ void TMainForm::videFenetre() {
     montreDonneur();
 }
 
+bool TMainForm::proposeFeuilleEnregistree() {
+    return interaction_.question(
+        this, rsAttention(),
+        tr("Une autre fenêtre de Quorvel tient déjà une nouvelle feuille dans ce dossier "
+           "(« %1 »). Une seule fenêtre à la fois peut tenir une nouvelle feuille dans un "
+           "dossier.\nOuvrir une feuille enregistrée ?")
+            .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(fichierTravail()))),
+        Icone::Question);
+}
+
 void TMainForm::BtnRazClick() {
     if (!verrou_.prend(fichierTravail(), 0)) {
         // Another window keeps the new sheet of this folder: this one keeps
         // its own sheet, or opens a saved one.
-        if (!interaction_.question(
-                this, rsAttention(),
-                tr("Une autre fenêtre de Quorvel tient déjà une nouvelle feuille dans ce dossier "
-                   "(« %1 »). Une seule fenêtre à la fois peut tenir une nouvelle feuille dans un "
-                   "dossier.\nOuvrir une feuille enregistrée ?")
-                    .arg(QDir::toNativeSeparators(
-                        QDir::current().absoluteFilePath(fichierTravail()))),
-                Icone::Question))
+        if (!proposeFeuilleEnregistree())
             return;
         DialogueFichier ouvrir;
         ouvrir.nomInitial = QStringLiteral("nouveau.qvl");

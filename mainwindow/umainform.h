@@ -140,6 +140,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Another window keeps this folder's new sheet: asks whether to open a saved one.
+    bool proposeFeuilleEnregistree();
     // True from three games on; otherwise says why (raison takes the count) and false.
     bool assezDeParties(const QString& raison);
     EtatFeuille etat_;

@@ -14,16 +14,11 @@
 #include <optional>
 
 struct PartieAEnregistrer {
-    QString numero;     // the game number as the dialog shows it (Edit2)
-    TUnScore roles;     // Preneur, Appele, Mort1, Mort2 (slots, 0 = none)
-    qint32 defense = 0; // the defence figure as it stands at "Ok" (Edit4): what
-                        // each defender scores; the settlement uses it, so
-                        // every total moves by what is stored
-    // Not read: the settlement and the stored "attaque" both follow from
-    // defense (the attack side receives it once per defender). Kept so that
-    // callers which still fill them build unchanged.
-    qint32 leScore = 0;
-    qint32 attaque = 0;
+    QString numero;      // the game number as the dialog shows it (Edit2)
+    TUnScore roles;      // Preneur, Appele, Mort1, Mort2 (slots, 0 = none)
+    qint32 defense = 0;  // the defence figure as it stands at "Ok" (Edit4): what
+                         // each defender scores; the settlement uses it, so
+                         // every total moves by what is stored
     SaisieScore saisie;  // contract, oudlers, bonuses as the buttons show them
     QString commentaire; // may hold line breaks; not written when empty
     // The card points of the taker's side as entered (pointsDuPreneur), kept

@@ -131,8 +131,6 @@ void TstEcrituresEchouees::logique() {
             PartieAEnregistrer partie;
             partie.numero = QStringLiteral("3");
             partie.roles.Preneur = 2;
-            partie.leScore = 40;
-            partie.attaque = 120;
             partie.defense = -40;
             partie.saisie.contrat = Prise;
             const ResultatEnregistrement r = enregistrePartie(etat, partie);

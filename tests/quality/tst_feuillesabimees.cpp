@@ -184,8 +184,6 @@ void TstFeuillesAbimees::deuxMilliardsPartieSuivante() {
     PartieAEnregistrer partie;
     partie.numero = QStringLiteral("2000000001");
     partie.roles.Preneur = 1;
-    partie.leScore = 30;
-    partie.attaque = 90;
     partie.defense = -30;
     partie.saisie.contrat = Prise;
     const ResultatEnregistrement r = enregistrePartie(etat, partie);

@@ -24,13 +24,11 @@ EtatFeuille quatreJoueurs(const QString& chemin) {
     return e;
 }
 
-PartieAEnregistrer partie(const char* numero, quint8 preneur, qint32 leScore, qint32 attaque,
-                          qint32 defense, const QDateTime& quand) {
+PartieAEnregistrer partie(const char* numero, quint8 preneur, qint32 defense,
+                          const QDateTime& quand) {
     PartieAEnregistrer p;
     p.numero = QLatin1String(numero);
     p.roles.Preneur = preneur;
-    p.leScore = leScore;
-    p.attaque = attaque;
     p.defense = defense;
     p.quand = quand;
     return p;
@@ -67,15 +65,13 @@ void TestEnregistrement::reproduitLExemple() {
     QTemporaryDir dir;
     const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
     EtatFeuille e = quatreJoueurs(chemin);
-    PartieAEnregistrer p1 =
-        partie("1", 1, 88, 264, -88, QDateTime(QDate(2021, 3, 5), QTime(21, 7, 45)));
+    PartieAEnregistrer p1 = partie("1", 1, -88, QDateTime(QDate(2021, 3, 5), QTime(21, 7, 45)));
     p1.saisie.contrat = Garde;
     p1.saisie.bouts = 3;
     p1.saisie.petit = true;
     QVERIFY(enregistrePartie(e, p1).ok);
     QVERIFY(contenu(chemin).contains("parties=1\r\n"));
-    PartieAEnregistrer p2 =
-        partie("2", 2, -55, -165, 55, QDateTime(QDate(2021, 3, 5), QTime(21, 15, 2)));
+    PartieAEnregistrer p2 = partie("2", 2, 55, QDateTime(QDate(2021, 3, 5), QTime(21, 15, 2)));
     p2.saisie.contrat = Prise;
     p2.saisie.bouts = 2; // counted by the defence: the taker had 1
     p2.saisie.boutsPar = Camp::Defense;
@@ -98,7 +94,7 @@ void TestEnregistrement::cleesDesRolesEtPrimes() {
     e.Nombre = 5;
     e.Morts = 2;
     e.NewSave = chemin;
-    PartieAEnregistrer p = partie("1", 2, 10, 30, -10, QDateTime(QDate(2022, 1, 2), QTime(0, 0)));
+    PartieAEnregistrer p = partie("1", 2, -10, QDateTime(QDate(2022, 1, 2), QTime(0, 0)));
     p.roles.Appele = 4;
     p.roles.Mort1 = 6;
     p.roles.Mort2 = 1;
@@ -157,7 +153,7 @@ void TestEnregistrement::commentaireSurUneLigne() {
     QTemporaryDir dir;
     const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
     EtatFeuille e = quatreJoueurs(chemin);
-    PartieAEnregistrer p = partie("1", 1, 25, 75, -25, QDateTime::currentDateTime());
+    PartieAEnregistrer p = partie("1", 1, -25, QDateTime::currentDateTime());
     p.saisie.contrat = Prise;
     p.commentaire = saisi;
     QVERIFY(enregistrePartie(e, p).ok);
@@ -175,7 +171,7 @@ void TestEnregistrement::echecRendLesTotaux() {
     e.Joueur[1].Total = 319;
     e.Joueur[2].Total = -253;
     const EtatFeuille avant = e;
-    PartieAEnregistrer p = partie("3", 3, 50, 150, -50, QDateTime::currentDateTime());
+    PartieAEnregistrer p = partie("3", 3, -50, QDateTime::currentDateTime());
     p.saisie.contrat = Garde;
     const ResultatEnregistrement r =
         enregistrePartie(e, p, [](const QString&, const QByteArray&, QString* raison) {
@@ -211,7 +207,7 @@ void TestEnregistrement::refusAvantToutChangement() {
     QTemporaryDir dir;
     const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
     EtatFeuille e = quatreJoueurs(chemin);
-    PartieAEnregistrer p = partie("1", quint8(preneur), 40, 120, -40, QDateTime::currentDateTime());
+    PartieAEnregistrer p = partie("1", quint8(preneur), -40, QDateTime::currentDateTime());
     p.numero = numero;
     p.saisie.contrat = Contrat(contrat);
     const ResultatEnregistrement r = enregistrePartie(e, p);
@@ -228,7 +224,7 @@ void TestEnregistrement::sectionExistanteGardeSesAutresCles() {
     EtatFeuille e = quatreJoueurs(chemin);
     e.NewSave.clear(); // an empty sheet name records into the working file
     QDir::setCurrent(dir.path());
-    PartieAEnregistrer p = partie("1", 1, 40, 120, -40, QDateTime::currentDateTime());
+    PartieAEnregistrer p = partie("1", 1, -40, QDateTime::currentDateTime());
     p.saisie.contrat = Garde;
     p.roles.Appele = 2;
     QVERIFY(enregistrePartie(e, p).ok);
@@ -271,7 +267,7 @@ void TestEnregistrement::figuresDeLaDefense() {
     e.Joueur[5].Noms = QStringLiteral("Eve");
     e.Nombre = quint8(nombre);
     // leScore and attaque hold a stale computation: they are not what counts.
-    PartieAEnregistrer p = partie("1", 1, 40, 120, defense, QDateTime::currentDateTime());
+    PartieAEnregistrer p = partie("1", 1, defense, QDateTime::currentDateTime());
     p.roles.Appele = quint8(appele);
     p.saisie.contrat = Garde;
     const ResultatEnregistrement r = enregistrePartie(e, p);
@@ -316,7 +312,7 @@ void TestEnregistrement::rosterChange() {
     e.Joueur[2].Noms = nom2;
     e.Morts = quint8(morts);
     e.Nombre = quint8(nom5.isEmpty() ? 4 : 5 - morts);
-    PartieAEnregistrer p = partie("3", 5, 0, 0, -10, QDateTime::currentDateTime());
+    PartieAEnregistrer p = partie("3", 5, -10, QDateTime::currentDateTime());
     if (nom5.isEmpty())
         p.roles.Preneur = 3;
     if (morts == 1)
@@ -358,7 +354,7 @@ void TestEnregistrement::partieTenueRefuseeOuRemplacee() {
     QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray avant = contenu(chemin);
     EtatFeuille e = quatreJoueurs(chemin);
-    PartieAEnregistrer p = partie("1", 3, 0, 0, -25, QDateTime::currentDateTime());
+    PartieAEnregistrer p = partie("1", 3, -25, QDateTime::currentDateTime());
     p.saisie.contrat = Prise;
     p.remplace = false;
     ResultatEnregistrement r = enregistrePartie(e, p);
@@ -390,7 +386,7 @@ void TestEnregistrement::horsLimitesRienNeChange() {
     EtatFeuille e = quatreJoueurs(chemin);
     e.Joueur[2].Total = std::numeric_limits<qint32>::min() + 5;
     const EtatFeuille etatAvant = e;
-    PartieAEnregistrer p = partie("3", 1, 0, 0, -6, QDateTime::currentDateTime());
+    PartieAEnregistrer p = partie("3", 1, -6, QDateTime::currentDateTime());
     p.saisie.contrat = Prise;
     ResultatEnregistrement r = enregistrePartie(e, p);
     QVERIFY(!r.ok);
@@ -442,7 +438,7 @@ void TestEnregistrement::feuilleChangeeDepuisLaLecture() {
     }
     const QByteArray avant = contenu(chemin);
     EtatFeuille e = quatreJoueurs(chemin);
-    PartieAEnregistrer p = partie("3", 1, 0, 0, -25, QDateTime::currentDateTime());
+    PartieAEnregistrer p = partie("3", 1, -25, QDateTime::currentDateTime());
     p.saisie.contrat = Prise;
     const ResultatEnregistrement r = enregistrePartie(e, p, vue);
     QCOMPARE(int(r.changement), changement);
@@ -479,7 +475,7 @@ void TestEnregistrement::pointsEtDonneur() {
     QTemporaryDir dir;
     const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
     EtatFeuille e = quatreJoueurs(chemin);
-    PartieAEnregistrer p = partie("1", 2, 25, 75, -25, QDateTime(QDate(2024, 5, 1), QTime(20, 0)));
+    PartieAEnregistrer p = partie("1", 2, -25, QDateTime(QDate(2024, 5, 1), QTime(20, 0)));
     p.saisie.contrat = Prise;
     if (points >= 0)
         p.points = points;

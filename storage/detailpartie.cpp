@@ -3,6 +3,7 @@
 #include "core/uresstrings.h"
 #include "storage/chargement.h"
 #include "storage/dateheure.h"
+#include "storage/enregistrement.h"
 #include "storage/inifile.h"
 #include "storage/motsstockes.h"
 
@@ -100,25 +101,6 @@ std::optional<qint32> pointsRetrouves(qint32 defense, QStringView contrat, QStri
     if (points < std::numeric_limits<qint32>::min() || points > std::numeric_limits<qint32>::max())
         return std::nullopt;
     return qint32(points);
-}
-
-QString commentaireLu(QStringView stocke) {
-    QString r;
-    r.reserve(stocke.size());
-    for (qsizetype i = 0; i < stocke.size(); ++i) {
-        const QChar c = stocke[i];
-        const QChar suivant = i + 1 < stocke.size() ? stocke[i + 1] : QChar();
-        if (c == u'\\' && suivant == u'n') {
-            r += u'\n';
-            ++i;
-        } else if (c == u'\\' && suivant == u'\\') {
-            r += u'\\';
-            ++i;
-        } else {
-            r += c;
-        }
-    }
-    return r;
 }
 
 namespace {

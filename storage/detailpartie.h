@@ -62,7 +62,3 @@ qint64 margePartie(qint32 defense, QStringView contrat, QStringView poignee,
 // whose winner is not the side the margin says, or points beyond 32 bits.
 std::optional<qint32> pointsRetrouves(qint32 defense, QStringView contrat, QStringView poignee,
                                       QStringView petitAuBout, QStringView chelem, int bouts);
-
-// A comment as stored (commentaireStocke) with its line breaks and backslashes
-// back; any other backslash stays as it is.
-QString commentaireLu(QStringView stocke);

@@ -116,6 +116,25 @@ QString commentaireStocke(const QString& commentaire) {
     return r;
 }
 
+QString commentaireLu(QStringView stocke) {
+    QString r;
+    r.reserve(stocke.size());
+    for (qsizetype i = 0; i < stocke.size(); ++i) {
+        const QChar c = stocke[i];
+        const QChar suivant = i + 1 < stocke.size() ? stocke[i + 1] : QChar();
+        if (c == u'\\' && suivant == u'n') {
+            r += u'\n';
+            ++i;
+        } else if (c == u'\\' && suivant == u'\\') {
+            r += u'\\';
+            ++i;
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
 ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie) {
     return enregistrePartie(etat, partie, IniFile::Ecrivain());
 }

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 struct PartieAEnregistrer {
@@ -87,3 +88,6 @@ bool partieTenue(const IniFile& ini, qint32 numero);
 // The comment as stored: a backslash doubled, each line break (CR LF, LF or CR)
 // written as the two characters \n, so the comment stays on one line.
 QString commentaireStocke(const QString& commentaire);
+// The comment as stored, with its line breaks and backslashes back; any other
+// backslash stays as it is.
+QString commentaireLu(QStringView stocke);

@@ -53,15 +53,20 @@ fuzz:
 	@cmake --build build-fuzz --target fuzz_all -j $(JOBS)
 	@scripts/fuzz.sh build-fuzz $(FUZZ_TIME)
 
-# Timings of every operation on sheets of 1,000 to 100,000 games; the table
-# shows the median of the repetitions.
+# Timings of every operation on sheets of 1,000 to 100,000 games inside the
+# program (the table shows the fastest of the repetitions), then quorvel-cli
+# run as whole processes against wc -l on the same sheets, with the peak
+# memory of each; each part ends with its targets.
+BENCH_BUILD ?= build-bench
 BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+BENCH_PROCESS_ARGS ?= --repetitions 10
 bench:
 	@scripts/install-deps.sh $(DEPS) $(BENCH_DEPS)
-	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON \
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BENCH=ON \
 	    -DQUORVEL_TESTS=OFF >/dev/null
-	@cmake --build build-bench --target quorvel-bench -j $(JOBS)
-	@build-bench/bench/quorvel-bench $(BENCH_ARGS)
+	@cmake --build $(BENCH_BUILD) --target quorvel-bench quorvel-bench-processus -j $(JOBS)
+	@$(BENCH_BUILD)/bench/quorvel-bench $(BENCH_ARGS)
+	@$(BENCH_BUILD)/bench/quorvel-bench-processus $(BENCH_PROCESS_ARGS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

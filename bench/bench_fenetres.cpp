@@ -8,6 +8,7 @@
 #include "stats/ustats.h"
 #include "tests/common/fausseinteraction.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QTableWidget>
 #include <benchmark/benchmark.h>
@@ -73,8 +74,31 @@ void PeintureGraphe(benchmark::State& state) {
     }
 }
 
+// What a user waits for at start-up: from the open dialog answering a sheet
+// to the main window shown with its list filled, the program's seven windows
+// built on the way. Closing the program is not timed.
+void OuvertureFenetre(benchmark::State& state) {
+    const QString chemin = feuilleDe(int(state.range(0)));
+    for (auto _ : state) {
+        FausseInteraction interaction;
+        auto programme = programmeCharge(interaction, chemin);
+        programme->MainForm.show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(programme->MainForm.compteur());
+        state.PauseTiming();
+        const QString erreurs = interaction.verifie();
+        programme.reset();
+        if (!erreurs.isEmpty()) {
+            state.SkipWithError(erreurs.toUtf8().constData());
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(OuvertureFenetre)->Apply(taillesDeFeuille);
 BENCHMARK(ListeFenetre)->Apply(taillesDeFeuille);
 BENCHMARK(FenetreStats)->Apply(taillesDeFeuille);
 BENCHMARK(PeintureGraphe)->Apply(taillesDeFeuille);

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <cstring>
 
 namespace {
 
@@ -20,16 +21,50 @@ EtatFeuille etatCharge(const FeuilleChargee& f) {
     return etatApresChargement(f, QString());
 }
 
-// The floor: the file's bytes read and split into lines.
+// The floor: the file's bytes read and their line ends found, as `wc -l`
+// does; nothing decoded, no list of lines.
 void Plancher(benchmark::State& state) {
     const QString chemin = feuilleDe(int(state.range(0)));
     for (auto _ : state) {
         QFile f(chemin);
-        f.open(QIODevice::ReadOnly);
-        const QString texte = QString::fromUtf8(f.readAll());
-        const auto lignes = QStringView(texte).split(u"\r\n");
-        benchmark::DoNotOptimize(lignes.size());
+        if (!f.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("the benchmark sheet cannot be read");
+            break;
+        }
+        const QByteArray octets = f.readAll();
+        const char* p = octets.constData();
+        const char* const fin = p + octets.size();
+        long lignes = 0;
+        while (p != fin) {
+            p = static_cast<const char*>(std::memchr(p, '\n', size_t(fin - p)));
+            if (p == nullptr)
+                break;
+            ++lignes;
+            ++p;
+        }
+        benchmark::DoNotOptimize(lignes);
     }
+}
+
+// The reference for recording: the sheet's bytes put on disk once, as the
+// recording puts them (temporary file flushed, renamed over the sheet).
+void EcritureSeule(benchmark::State& state) {
+    const int parties = int(state.range(0));
+    QFile f(feuilleDe(parties));
+    if (!f.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("the benchmark sheet cannot be read");
+        return;
+    }
+    const QByteArray octets = f.readAll();
+    const QString copie = dossierBench() + QStringLiteral("/ecriture-%1.qvl").arg(parties);
+    for (auto _ : state) {
+        QString raison;
+        if (!ecritAtomique(copie, octets, &raison)) {
+            state.SkipWithError(raison.toUtf8().constData());
+            break;
+        }
+    }
+    QFile::remove(copie);
 }
 
 void Lecture(benchmark::State& state) {
@@ -122,6 +157,7 @@ void Enregistrement(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(Plancher)->Apply(taillesDeFeuille);
+BENCHMARK(EcritureSeule)->Apply(taillesDeFeuille);
 BENCHMARK(Lecture)->Apply(taillesDeFeuille);
 BENCHMARK(Chargement)->Apply(taillesDeFeuille);
 BENCHMARK(Statistiques)->Apply(taillesDeFeuille);

@@ -60,5 +60,59 @@ void RapportTableau::Finalize() {
         else
             std::printf(" – |\n");
     }
+    afficheCibles();
     std::fflush(stdout);
+}
+
+std::optional<double> RapportTableau::temps(const std::string& operation, long parties) const {
+    const auto op = temps_.find(operation);
+    if (op == temps_.end())
+        return std::nullopt;
+    const auto t = op->second.find(parties);
+    if (t == op->second.end())
+        return std::nullopt;
+    return t->second;
+}
+
+// The targets the figures can be held to, each shown only when its
+// operations were run (a --benchmark_filter may leave some out).
+void RapportTableau::afficheCibles() const {
+    bool entete = false;
+    const auto cible = [&entete](const std::string& quoi, double mesure, const char* but,
+                                 bool atteinte) {
+        if (!entete)
+            std::printf("\n| target | measured | aim | |\n|---|---:|---|---|\n");
+        entete = true;
+        std::printf("| %s | %.2f | %s | %s |\n", quoi.c_str(), mesure, but,
+                    atteinte ? "met" : "not met");
+    };
+    const auto rapport = [this](const std::string& a, long na, const std::string& b,
+                                long nb) -> std::optional<double> {
+        const auto ta = temps(a, na);
+        const auto tb = temps(b, nb);
+        if (!ta || !tb || *tb <= 0)
+            return std::nullopt;
+        return *ta / *tb;
+    };
+    if (const auto r = rapport("Enregistrement", 10000, "EcritureSeule", 10000))
+        cible("Enregistrement / EcritureSeule, 10,000 games", *r, "≤ 2", *r <= 2);
+    if (const auto r = rapport("OuvertureFenetre", 100000, "OuvertureFenetre", 1000))
+        cible("OuvertureFenetre, 100,000 / 1,000 games", *r, "≤ 3", *r <= 3);
+    if (const auto r = rapport("Lecture", 10000, "Plancher", 10000))
+        cible("Lecture, x floor (10,000 games)", *r, "≤ 5", *r <= 5);
+    // The steepest growth from 10,000 to 100,000 games, over every operation
+    // (the floor and the single write are references, not operations).
+    std::optional<double> pire;
+    std::string laquelle;
+    for (const auto& parTaille : temps_) {
+        if (parTaille.first == "Plancher" || parTaille.first == "EcritureSeule")
+            continue;
+        const auto r = rapport(parTaille.first, 100000, parTaille.first, 10000);
+        if (r && (!pire || *r > *pire)) {
+            pire = r;
+            laquelle = parTaille.first;
+        }
+    }
+    if (pire)
+        cible("steepest growth, 100k / 10k (" + laquelle + ")", *pire, "≤ 11", *pire <= 11);
 }

@@ -24,8 +24,12 @@ int commandeAnnule(const QStringList& arguments, Sortie& sortie) {
     if (!n)
         return code;
     const QString numero = QString::number(*n);
-    sortie.ligne(annulationDe(ini, numero).question);
-    if (!basculeVisibilite(ini, numero, &erreur))
-        return sortie.fichier(erreur);
+    // The totals of every game are worked out again in the same write; a
+    // total that would leave the sheet's range refuses the change.
+    bool refusee = false;
+    const QString question = annulationDe(ini, numero).question;
+    if (!basculeVisibilite(ini, numero, &erreur, refusee))
+        return refusee ? sortie.usage(erreur) : sortie.fichier(erreur);
+    sortie.ligne(question);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "cli/commun.h"
+#include "cli/partie.h"
 
 #include "core/donneur.h"
 #include "core/entiers.h"
@@ -162,50 +163,14 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
 
     // The roles, offered and resolved as the name picker does, in its order.
     const int enJeu = etat.Nombre + etat.Morts;
-    const QList<Role> demandes = rolesDemandes(etat);
-    // Designates role from the name given (none: the question went unanswered);
-    // returns the exit status of a refusal, 0 when designated.
-    const auto attribue = [&](Role role, const std::optional<QString>& nom) {
-        if (!nom)
-            return sortie.usage(roleNonDesigne(role));
-        const int slot = designe(etat, *nom, slotsOfferts(etat, role, unScore));
-        if (slot == 0)
-            return sortie.usage(QStringLiteral("« %1 » n'est pas un des noms proposés").arg(*nom));
-        champ(unScore, role) = quint8(slot);
-        return 0;
-    };
-    const auto donne = [&](const QString& option) -> std::optional<QString> {
-        if (!o->a(option))
-            return std::nullopt;
-        return o->valeur(option);
-    };
-    if (const int refus = attribue(Role::Preneur, donne(QStringLiteral("preneur"))))
+    NomsDesRoles nomsDesRoles;
+    if (o->a(QStringLiteral("preneur")))
+        nomsDesRoles.preneur = o->valeur(QStringLiteral("preneur"));
+    if (o->a(QStringLiteral("appele")))
+        nomsDesRoles.appele = o->valeur(QStringLiteral("appele"));
+    nomsDesRoles.morts = o->toutes(QStringLiteral("mort"));
+    if (const int refus = designeRoles(etat, nomsDesRoles, unScore, sortie))
         return refus;
-    if (demandes.contains(Role::Appele)) {
-        if (const int refus = attribue(Role::Appele, donne(QStringLiteral("appele"))))
-            return refus;
-    } else if (o->a(QStringLiteral("appele"))) {
-        return sortie.usage(
-            QStringLiteral("--appele est refusé : il n'y a pas d'appelé à %1 joueurs actifs")
-                .arg(etat.Nombre));
-    }
-    const QStringList morts = o->toutes(QStringLiteral("mort"));
-    if (morts.size() > etat.Morts)
-        return sortie.usage(QStringLiteral("trop de --mort : %1 donné(s) pour %2 mort(s)")
-                                .arg(morts.size())
-                                .arg(etat.Morts));
-    qsizetype suivant = 0;
-    for (Role role : demandes) {
-        if (role != Role::Mort1 && role != Role::Mort2)
-            continue;
-        const std::optional<QString> nom =
-            suivant < morts.size() ? std::optional<QString>(morts[suivant]) : std::nullopt;
-        ++suivant;
-        if (const int refus = attribue(role, nom))
-            return refus;
-    }
-    if (const auto refus = refusRoles(unScore, etat.Morts))
-        return sortie.usage(*refus);
 
     // The dealer: the one given, among the players in play, or the deal
     // passed on from the sheet's last game.
@@ -218,29 +183,15 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
                 QStringLiteral("--donneur : « %1 » n'est pas un des joueurs en jeu").arg(nom));
     }
 
-    // The defence figure, computed or typed over; the attack's follows from it
-    // (once per defender), so a --attaque given must be that very figure.
-    const QString optionDefense = QStringLiteral("defense");
-    const QString optionAttaque = QStringLiteral("attaque");
-    const auto defense =
-        lisEntier(o->a(optionDefense) ? o->valeur(optionDefense) : score.texteDefense);
-    const auto attaqueDonnee =
-        o->a(optionAttaque) ? lisEntier(o->valeur(optionAttaque)) : std::optional<qint32>(0);
-    if (!defense || !attaqueDonnee)
-        return sortie.usage(rsScoreInvalide());
-    const qint64 attaque = partAttaque(etat, unScore, -qint64(*defense));
-    if (o->a(optionAttaque) && *attaqueDonnee != attaque)
-        return sortie.usage(QStringLiteral("--attaque %1 refusé : la défense marquant %2, "
-                                           "l'attaque reçoit %3 (une fois par défenseur) ; "
-                                           "omettez --attaque ou donnez ce nombre")
-                                .arg(*attaqueDonnee)
-                                .arg(*defense)
-                                .arg(attaque));
+    // The defence figure, computed or typed over.
+    qint32 defense = 0;
+    if (const int refus = figureDeLaDefense(*o, etat, unScore, score.texteDefense, defense, sortie))
+        return refus;
 
     PartieAEnregistrer partie;
     partie.numero = QString::number(parties + 1);
     partie.roles = unScore;
-    partie.defense = *defense;
+    partie.defense = defense;
     partie.saisie = saisie;
     partie.commentaire = o->valeur(QStringLiteral("comm"));
     partie.remplace = false;
@@ -251,19 +202,15 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
         return r.refusee ? sortie.usage(r.erreur) : sortie.fichier(r.erreur);
 
     if (o->a(QStringLiteral("json"))) {
-        QJsonArray totaux;
-        for (int k = 1; k <= NbSlots; ++k)
-            totaux.append(etat.Joueur[size_t(k)].Total);
         QJsonObject j;
         j[QStringLiteral("partie")] = parties + 1;
-        j[QStringLiteral("totaux")] = totaux;
+        j[QStringLiteral("totaux")] = totauxJson(etat);
         j[QStringLiteral("donneur")] = etat.Joueur[size_t(donneur)].Noms;
         j[QStringLiteral("donneur_suivant")] =
             etat.Joueur[size_t(donneurSuivant(donneur, enJeu))].Noms;
         sortie.out += QJsonDocument(j).toJson(QJsonDocument::Compact) + '\n';
         return 0;
     }
-    for (int k = 1; k <= std::min(enJeu, NbSlots); ++k)
-        sortie.ligne(etat.Joueur[size_t(k)].Noms + u'\t' + avecSigne(etat.Joueur[size_t(k)].Total));
+    ecritTotaux(etat, sortie);
     return 0;
 }

@@ -34,3 +34,5 @@ int commandeStats(const QStringList& arguments, Sortie& sortie);
 int commandeExport(const QStringList& arguments, Sortie& sortie);
 int commandeAnnule(const QStringList& arguments, Sortie& sortie);
 int commandeRecord(const QStringList& arguments, Sortie& sortie);
+int commandeCorrige(const QStringList& arguments, Sortie& sortie);
+int commandeRenomme(const QStringList& arguments, Sortie& sortie);

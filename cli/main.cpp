@@ -16,8 +16,11 @@ const char* const aide = "Usage : quorvel-cli COMMANDE [OPTIONS]\n"
                          "  report    FICHIER N : le détail de la partie N\n"
                          "  stats     FICHIER : le tableau des statistiques\n"
                          "  export    FICHIER [-o SORTIE] : l'export CSV\n"
-                         "  annule    FICHIER N : annule ou récupère la partie N\n"
+                         "  annule    FICHIER N : annule ou récupère la partie N (les totaux\n"
+                         "            des parties suivantes sont recalculés)\n"
                          "  record    FICHIER ... : enregistre une partie\n"
+                         "  corrige   FICHIER N ... : corrige la partie N\n"
+                         "  renomme   FICHIER ANCIEN NOUVEAU : renomme un joueur partout\n"
                          "  --version le numéro de version\n"
                          "\n"
                          "quorvel-cli COMMANDE --help donne les options de chaque commande.\n";
@@ -28,8 +31,9 @@ struct Commande {
 };
 
 const Commande commandes[] = {
-    {"score", commandeScore},   {"report", commandeReport}, {"stats", commandeStats},
-    {"export", commandeExport}, {"annule", commandeAnnule}, {"record", commandeRecord},
+    {"score", commandeScore},     {"report", commandeReport},   {"stats", commandeStats},
+    {"export", commandeExport},   {"annule", commandeAnnule},   {"record", commandeRecord},
+    {"corrige", commandeCorrige}, {"renomme", commandeRenomme},
 };
 
 // Writes all of `octets` to a standard stream; false with errno set.

@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +99,17 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     label("Label4", tr("nombre de bouts"), 24, 64);
     label("Label3", tr("contrat demandé"), 192, 64);
     label("Label5", tr("primes"), 408, 64);
+    // Between the points and the choices, while a game is corrected.
+    NotePoints = new QLabel(
+        tr("Les points de cette partie n'ont pas pu être retrouvés : saisissez-les."), this);
+    NotePoints->setObjectName(QStringLiteral("NotePoints"));
+    NotePoints->setGeometry(24, 42, 510, 18);
+    {
+        QPalette rouge = NotePoints->palette();
+        rouge.setColor(QPalette::WindowText, QColor(170, 0, 0));
+        NotePoints->setPalette(rouge);
+    }
+    NotePoints->hide();
 
     struct Definition {
         int numero;
@@ -255,6 +267,53 @@ int TFormUnScore::ouvre(const QString& numero) {
     return ouvre(numero, empreinteDe(etat_.NewSave.isEmpty() ? fichierTravail() : etat_.NewSave));
 }
 
+int TFormUnScore::ouvre(const QString& numero, const Empreinte& vue,
+                        std::unique_ptr<IniFile>& feuille) {
+    feuille_ = &feuille;
+    const int resultat = ouvre(numero, vue);
+    feuille_ = nullptr;
+    return resultat;
+}
+
+void TFormUnScore::remplaceEcrivain(Ecrivain ecrivain) {
+    ecrivain_ = std::move(ecrivain);
+}
+
+IniFile* TFormUnScore::feuilleGardee(const QString& chemin) const {
+    if (feuille_ == nullptr || *feuille_ == nullptr || (*feuille_)->chemin() != chemin)
+        return nullptr;
+    return feuille_->get();
+}
+
+ResultatEnregistrement TFormUnScore::enregistre(const PartieAEnregistrer& partie,
+                                                const QString& chemin) {
+    // The bytes are kept as they go to the disk: the caller needs not read them back.
+    octetsEcrits_.clear();
+    const Ecrivain ecrivain = [this](const QString& fichier, const QByteArray& octets,
+                                     QString* raison) {
+        octetsEcrits_ = octets;
+        return ecritAvec(ecrivain_, fichier, octets, raison);
+    };
+    IniFile* feuille = feuilleGardee(chemin);
+    if (feuille == nullptr)
+        return enregistrePartie(etat_, partie, vue_, ecrivain);
+    // The kept sheet is the file as vue_ describes it: checked once more, as
+    // the questions took their time, then written once.
+    if (const Changement c = changement(vue_, empreinteDe(chemin)); c != Changement::Aucun) {
+        ResultatEnregistrement r;
+        r.erreur = texteChangement(c, chemin);
+        r.changement = c;
+        return r;
+    }
+    feuille->remplaceEcrivain(ecrivain);
+    ResultatEnregistrement r = enregistrePartie(etat_, partie, *feuille);
+    feuille->remplaceEcrivain({});
+    // A failed write may leave the game's keys in it: back to what the disk holds.
+    if (!r.ok && !r.refusee)
+        *feuille_ = std::make_unique<IniFile>(chemin);
+    return r;
+}
+
 int TFormUnScore::ouvre(const QString& numero, const Empreinte& vue) {
     setNumero(numero);
     vue_ = vue;
@@ -263,6 +322,102 @@ int TFormUnScore::ouvre(const QString& numero, const Empreinte& vue) {
     if (OKBtn->isEnabled() && nombreCalcule_ != etat_.Nombre)
         aRecalculer();
     return interaction_.executeDialogue(*this);
+}
+
+int TFormUnScore::ouvreCorrection(const PartieRelue& partie, const Empreinte& vue) {
+    const SaisieGardee enCours = garde();
+    const QString titre = windowTitle();
+    const int donneur = donneur_;
+    correction_ = partie;
+    setWindowTitle(tr("Corriger la partie n°%1").arg(partie.numero));
+    remplit(partie.saisie);
+    Commentaire->setPlainText(partie.commentaire);
+    // Its dealer stays its dealer.
+    donneur_ = partie.donneur.isEmpty() ? 0 : slotDuNom(etat_, partie.donneur);
+    NotePoints->setVisible(!partie.pointsConnus);
+    if (partie.pointsConnus && partie.saisie.contrat != AucunContrat)
+        BitBtn4Click();
+    const int resultat = ouvre(QString::number(partie.numero), vue);
+    correction_.reset();
+    NotePoints->hide();
+    setWindowTitle(titre);
+    donneur_ = donneur;
+    rend(enCours);
+    return resultat;
+}
+
+void TFormUnScore::remplit(const SaisieScore& s) {
+    SpeedButton[s.pointsPar == Camp::Defense ? 2 : 1]->setChecked(true);
+    const int contrat = s.contrat == Prise         ? 3
+                        : s.contrat == Garde       ? 4
+                        : s.contrat == GardeSans   ? 5
+                        : s.contrat == GardeContre ? 6
+                                                   : 0;
+    if (contrat != 0) {
+        SpeedButton[contrat]->setChecked(true);
+    } else if (QButtonGroup* groupe = SpeedButton[3]->group()) {
+        // A contract the sheet does not name: none chosen, CALCULER says so.
+        groupe->setExclusive(false);
+        for (int n = 3; n <= 6; ++n)
+            SpeedButton[n]->setChecked(false);
+        groupe->setExclusive(true);
+    }
+    SpeedButton[7 + std::clamp(s.bouts, 0, 3)]->setChecked(true);
+    SpeedButton[s.boutsPar == Camp::Defense ? 12 : 11]->setChecked(true);
+    SpeedButton[13]->setChecked(s.petit);
+    SpeedButton[s.petitPar == Camp::Defense ? 19 : 15]->setChecked(true);
+    for (int n : {16, 17, 18})
+        SpeedButton[n]->setChecked(false);
+    if (s.poignee != Poignee::Aucune)
+        SpeedButton[s.poignee == Poignee::Simple   ? 16
+                    : s.poignee == Poignee::Double ? 17
+                                                   : 18]
+            ->setChecked(true);
+    SpeedButton[14]->setChecked(s.chelemRealise);
+    SpeedButton[20]->setChecked(s.chelemAnnonce);
+    Edit1->setText(s.points);
+}
+
+TFormUnScore::SaisieGardee TFormUnScore::garde() const {
+    SaisieGardee g;
+    g.numero = Edit2->text();
+    g.points = Edit1->text();
+    g.defense = Edit4->text();
+    g.commentaire = Commentaire->toPlainText();
+    for (int n = 1; n <= 20; ++n)
+        g.boutons[static_cast<std::size_t>(n)] = SpeedButton[n]->isChecked();
+    g.calculee = OKBtn->isEnabled();
+    return g;
+}
+
+void TFormUnScore::rend(const SaisieGardee& g) {
+    // Releases first (a group that keeps one down ignores them), then presses.
+    for (const bool enfonce : {false, true})
+        for (int n = 1; n <= 20; ++n)
+            if (g.boutons[static_cast<std::size_t>(n)] == enfonce)
+                SpeedButton[n]->setChecked(enfonce);
+    Edit1->setText(g.points);
+    Commentaire->setPlainText(g.commentaire);
+    if (g.calculee) {
+        BitBtn4Click();
+        // A defence figure typed over the computed one stays as typed.
+        if (Edit4->text() != g.defense)
+            Edit4->setText(g.defense);
+    }
+    setNumero(g.numero);
+}
+
+int TFormUnScore::slotPourLeRole(Role role, const QList<int>& offerts) const {
+    if (correction_) {
+        // The game as recorded: each question opens on the one who had the role.
+        const QString& nom = role == Role::Preneur  ? correction_->preneur
+                             : role == Role::Appele ? correction_->appele
+                             : role == Role::Mort1  ? correction_->mort1
+                                                    : correction_->mort2;
+        if (const int slot = designe(etat_, nom, offerts); slot != 0)
+            return slot;
+    }
+    return slotPropose(role, donneur_, offerts);
 }
 
 QString TFormUnScore::numero() const {
@@ -377,8 +532,9 @@ void TFormUnScore::OKBtnClick() {
         refuseFeuilleChangee(texteChangement(c, chemin));
         return;
     }
-    bool remplace = false;
-    if (!accordeRemplacement(remplace))
+    // A correction replaces the game the user chose; a new game asks first.
+    bool remplace = correction_.has_value();
+    if (!remplace && !accordeRemplacement(remplace))
         return;
 
     effaceRoles(UnScore);
@@ -386,9 +542,10 @@ void TFormUnScore::OKBtnClick() {
         // The taker and partner questions start with nothing selected (the
         // partner may be the taker himself, but only when the user picks
         // him); the first dead player starts at the dealer, who usually sits out.
+        // A correction opens each question on the player who had the role.
         const QList<int> offerts = slotsOfferts(etat_, role, UnScore);
-        const std::optional<int> slot = selectNom_->choisit(questionDuRole(role), offerts,
-                                                            slotPropose(role, donneur_, offerts));
+        const std::optional<int> slot =
+            selectNom_->choisit(questionDuRole(role), offerts, slotPourLeRole(role, offerts));
         if (!slot) {
             interaction_.message(this, rsErreur(), roleNonDesigne(role), Icone::Erreur);
             effaceRoles(UnScore);
@@ -411,7 +568,9 @@ void TFormUnScore::OKBtnClick() {
     partie.points = pointsDuPreneur(partie.saisie);
     partie.donneur = donneur_;
     partie.remplace = remplace;
-    const ResultatEnregistrement r = enregistrePartie(etat_, partie, vue_);
+    if (correction_ && correction_->quand.isValid())
+        partie.quand = correction_->quand;
+    const ResultatEnregistrement r = enregistre(partie, chemin);
     if (r.changement != Changement::Aucun) {
         refuseFeuilleChangee(r.erreur);
         return;
@@ -434,8 +593,9 @@ bool TFormUnScore::accordeRemplacement(bool& remplace) {
     const std::optional<qint32> n = lisEntier(numero());
     if (!n || *n < 1)
         return true; // the recording refuses it with its own message
-    const IniFile feuille(etat_.NewSave.isEmpty() ? fichierTravail() : etat_.NewSave);
-    if (!partieTenue(feuille, *n))
+    const QString chemin = etat_.NewSave.isEmpty() ? fichierTravail() : etat_.NewSave;
+    const IniFile* gardee = feuilleGardee(chemin);
+    if (!(gardee != nullptr ? partieTenue(*gardee, *n) : partieTenue(IniFile(chemin), *n)))
         return true;
     remplace = interaction_.question(
         this, rsAttention(),

@@ -1,22 +1,41 @@
 #include "mainwindow/grilleliste.h"
 
 #include "core/etat.h"
+#include "mainwindow/modeleliste.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 
 namespace {
 
-// The corner cell (0, 0) has no item of its own: its text is kept on the list.
+// The corner cell (0, 0) is no cell of the view: its text is kept on the list.
 constexpr const char* ProprieteCoin = "coin";
 
-QTableWidgetItem* nouvelleCellule(const QString& texte) {
-    auto* cellule = new QTableWidgetItem(texte);
-    cellule->setFlags(Qt::ItemIsEnabled);
-    return cellule;
-}
+// Once the width has been shared, it is shared again whenever the view
+// changes size or its vertical scroll bar comes or goes (the bar is laid out
+// only once the view shows its rows, after a sheet was loaded too).
+class SuitLaLargeur final : public QObject {
+public:
+    SuitLaLargeur(QTableView& liste, GrilleListe& grille) : QObject(&liste), grille_(grille) {
+        liste.installEventFilter(this);
+        liste.verticalScrollBar()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* event) override {
+        const QEvent::Type t = event->type();
+        if ((t == QEvent::Resize || t == QEvent::Show || t == QEvent::Hide) &&
+            grille_.largeurReglee())
+            grille_.regleLargeurColonnes();
+        return QObject::eventFilter(objet, event);
+    }
+
+private:
+    GrilleListe& grille_;
+};
 
 } // namespace
 
@@ -27,29 +46,30 @@ QPoint celluleSousPoint(QPoint point, QSize entetes, QPoint defilement, QSize ce
             std::max(0, y) / std::max(1, cellules.height())};
 }
 
-GrilleListe::GrilleListe(QTableWidget& liste) : liste_(liste) {}
+GrilleListe::GrilleListe(QTableView& liste)
+    : liste_(liste), modele_(*new ModeleListe(&liste)),
+      suitLaLargeur_(new SuitLaLargeur(liste, *this)) {
+    liste_.setModel(&modele_);
+}
+
+GrilleListe::~GrilleListe() {
+    delete suitLaLargeur_; // the view may outlive the adapter
+}
 
 int GrilleListe::nbLignes() const {
-    return liste_.rowCount() + 1;
+    return modele_.rowCount() + 1;
 }
 
 int GrilleListe::nbColonnes() const {
-    return liste_.columnCount() + 1;
+    return modele_.columnCount() + 1;
 }
 
 void GrilleListe::setNbLignes(int lignes) {
-    const int avant = liste_.rowCount();
-    liste_.setRowCount(std::max(lignes, 1) - 1);
-    // New rows get an empty number cell, not the table's own numbering.
-    for (int r = avant; r < liste_.rowCount(); ++r)
-        liste_.setVerticalHeaderItem(r, nouvelleCellule(QString()));
+    modele_.setNbParties(std::max(lignes, 1) - 1);
 }
 
 void GrilleListe::setNbColonnes(int colonnes) {
-    const int avant = liste_.columnCount();
-    liste_.setColumnCount(std::clamp(colonnes, 1, NbSlots + 1) - 1);
-    for (int c = avant; c < liste_.columnCount(); ++c)
-        liste_.setHorizontalHeaderItem(c, nouvelleCellule(QString()));
+    modele_.setNbJoueurs(std::clamp(colonnes, 1, NbSlots + 1) - 1);
 }
 
 QString GrilleListe::cellule(int colonne, int ligne) const {
@@ -57,14 +77,9 @@ QString GrilleListe::cellule(int colonne, int ligne) const {
         return {};
     if (ligne == 0 && colonne == 0)
         return liste_.property(ProprieteCoin).toString();
-    const QTableWidgetItem* item = nullptr;
     if (ligne == 0)
-        item = liste_.horizontalHeaderItem(colonne - 1);
-    else if (colonne == 0)
-        item = liste_.verticalHeaderItem(ligne - 1);
-    else
-        item = liste_.item(ligne - 1, colonne - 1);
-    return item != nullptr ? item->text() : QString();
+        return modele_.nom(colonne);
+    return modele_.texte(ligne - 1, colonne);
 }
 
 void GrilleListe::setCellule(int colonne, int ligne, const QString& texte) {
@@ -73,11 +88,13 @@ void GrilleListe::setCellule(int colonne, int ligne, const QString& texte) {
     if (ligne == 0 && colonne == 0)
         liste_.setProperty(ProprieteCoin, texte);
     else if (ligne == 0)
-        liste_.setHorizontalHeaderItem(colonne - 1, nouvelleCellule(texte));
-    else if (colonne == 0)
-        liste_.setVerticalHeaderItem(ligne - 1, nouvelleCellule(texte));
+        modele_.setNom(colonne, texte);
     else
-        liste_.setItem(ligne - 1, colonne - 1, nouvelleCellule(texte));
+        modele_.setTexte(ligne - 1, colonne, texte);
+}
+
+void GrilleListe::remplit(const QList<LigneChargee>& parties) {
+    modele_.remplit(parties);
 }
 
 QPoint GrilleListe::celluleSous(QPoint pointListe) const {
@@ -90,13 +107,14 @@ QPoint GrilleListe::celluleSous(QPoint pointListe) const {
 }
 
 void GrilleListe::regleLargeurColonnes() {
+    largeurReglee_ = true;
     int largeur = liste_.contentsRect().width();
     if (liste_.verticalScrollBar()->isVisibleTo(&liste_))
         largeur -= liste_.verticalScrollBar()->width();
     const int colonne = largeur / nbColonnes();
     QHeaderView& entete = *liste_.horizontalHeader();
     entete.setDefaultSectionSize(colonne);
-    for (int c = 0; c < liste_.columnCount(); ++c)
+    for (int c = 0; c < modele_.columnCount(); ++c)
         entete.resizeSection(c, colonne);
     liste_.verticalHeader()->setFixedWidth(colonne);
 }

@@ -14,11 +14,13 @@
 #include "stats/ustats.h"
 #include "storage/annulation.h"
 #include "storage/chargement.h"
+#include "storage/correction.h"
 #include "storage/cyclefeuille.h"
 #include "storage/detailpartie.h"
 #include "storage/exportcsv.h"
 #include "storage/inifile.h"
 #include "storage/pointeur.h"
+#include "storage/renommage.h"
 #include "ui/couleurs.h"
 #include "ui/interaction.h"
 #include "ui/upopup.h"
@@ -38,7 +40,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <algorithm>
@@ -48,6 +53,11 @@ namespace {
 
 constexpr int hauteurLigneListe = 24; // the list's default row height
 constexpr int largeurColonneDessin = 64;
+
+// The buttons of the question a click on a game asks.
+constexpr int reponseOui = 0;
+constexpr int reponseNon = 1;
+constexpr int reponseCorriger = 2;
 
 const QString adresseSite = QStringLiteral("https://www.fftarot.fr");
 
@@ -202,8 +212,10 @@ void TMainForm::construit() {
     resultat.setPixelSize(20);
     Label8->setFont(resultat);
 
-    ListeParties = new QTableWidget(client);
+    ListeParties = new QTableView(client);
     ListeParties->setObjectName(QStringLiteral("ListeParties"));
+    // The cells, read from the sheet's numbers, before the view is set up.
+    grille_ = std::make_unique<GrilleListe>(*ListeParties);
     ListeParties->setGeometry(304, 32, 552, 528);
     ListeParties->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListeParties->setSelectionMode(QAbstractItemView::NoSelection);
@@ -221,11 +233,26 @@ void TMainForm::construit() {
     ListeParties->horizontalHeader()->setDefaultSectionSize(largeurColonneDessin);
     ListeParties->verticalHeader()->setFixedWidth(largeurColonneDessin);
     ListeParties->viewport()->installEventFilter(this);
-    grille_ = std::make_unique<GrilleListe>(*ListeParties);
     if (auto* coin = ListeParties->findChild<QAbstractButton*>())
         coin->installEventFilter(this);
     setNbColonnesListe(8);
     setNbLignesListe(6);
+
+    // Under the list, between it and the buttons: what an undo did, for a while.
+    LbHistorique = new QLabel(client);
+    LbHistorique->setObjectName(QStringLiteral("LbHistorique"));
+    LbHistorique->setGeometry(304, 562, 552, 20);
+    LbHistorique->hide();
+    effaceHistorique_ = new QTimer(this);
+    effaceHistorique_->setSingleShot(true);
+    effaceHistorique_->setInterval(10000);
+    connect(effaceHistorique_, &QTimer::timeout, LbHistorique, &QWidget::hide);
+    // Whatever has the focus; a box being typed in undoes its own typing
+    // first (see eventFilter).
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this, this, &TMainForm::defait);
+    for (const QKeyCombination touches :
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, QKeyCombination(Qt::CTRL | Qt::Key_Y)})
+        new QShortcut(QKeySequence(touches), this, this, &TMainForm::refait);
 
     BtnRaz = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), tr("remise a zero"),
                              client);
@@ -407,9 +434,10 @@ TMainForm::Ouverture TMainForm::ouvreFeuille(const QString& chemin, bool auDemar
         auDemarrage ? tr("Une nouvelle feuille commence.") : tr("Choisissez une autre feuille.");
     // Seen before it is read: a write in between shows as a change later.
     const Empreinte vue = empreinteDe(chemin);
-    // One reading of the sheet serves the checks, the list and the statistics.
-    const IniFile ini(chemin);
-    const FeuilleChargee feuille = chargeFeuille(ini);
+    // One reading of the sheet serves the checks, the list, the statistics
+    // and, kept, the recordings to come.
+    auto ini = std::make_unique<IniFile>(chemin);
+    const FeuilleChargee feuille = chargeFeuille(*ini);
     if (!feuille.erreur.isEmpty()) {
         interaction_.message(this, rsErreur(), feuille.erreur + QLatin1Char('\n') + suite,
                              Icone::Erreur);
@@ -438,7 +466,10 @@ TMainForm::Ouverture TMainForm::ouvreFeuille(const QString& chemin, bool auDemar
         videFenetre(); // at start-up the window is still as designed
     etat_.NewSave = chemin;
     vue_ = vue;
-    charge(ini, feuille);
+    historique_.vide(); // undo never reaches into another sheet
+    feuille_ = std::move(ini);
+    vueFeuille_ = vue;
+    charge(*feuille_, feuille);
     // The next start offers the sheet last opened. The sheet itself is
     // fine: a pointer that cannot be written only costs that offer.
     if (QString erreurPointeur; !ecritPointeur(chemin, &erreurPointeur))
@@ -505,25 +536,20 @@ void TMainForm::charge(const IniFile& ini, const FeuilleChargee& feuille) {
     }
     etat_.Morts = etatApresChargement(feuille, etat_.NewSave).Morts;
     baisseMort(feuille.morts);
-    // Every game the sheet holds; the counter keeps the stored count.
-    const int lignes = static_cast<int>(feuille.lignes.size());
-    setNbLignesListe(lignes + 1);
+    // Every game the sheet holds, in one go: the list reads its cells from
+    // the loaded numbers. The counter keeps the stored count.
+    grille_->remplit(feuille.lignes);
     Edit13->setText(QString::number(feuille.parties));
-    // The list is filled without repainting row by row; the total boxes take
-    // the totals of the last visible game once, not after every game.
-    ListeParties->setUpdatesEnabled(false);
+    // The columns share the list's width, as the roster shares it.
+    regleLargeurColonnes();
+    // The total boxes take the totals of the last visible game, signed and
+    // coloured as after a recording.
     const LigneChargee* derniereVisible = nullptr;
-    for (int n = 1; n <= lignes; ++n) {
-        const LigneChargee& ligne = feuille.lignes[n - 1];
-        if (ligne.visible) {
-            for (int m = 1; m <= ligne.totaux.size(); ++m)
-                setCelluleListe(m, n, QString::number(ligne.totaux[m - 1]));
-            derniereVisible = &ligne;
+    for (auto ligne = feuille.lignes.crbegin(); ligne != feuille.lignes.crend(); ++ligne)
+        if (ligne->visible) {
+            derniereVisible = &*ligne;
+            break;
         }
-        setCelluleListe(0, n, QString::number(ligne.numero));
-    }
-    ListeParties->setUpdatesEnabled(true);
-    // The totals look as they do after a recording: a sign and a colour.
     if (derniereVisible != nullptr)
         for (int m = 1; m <= std::min<qsizetype>(derniereVisible->totaux.size(), NbSlots); ++m)
             Score[m]->setText(avecSigne(derniereVisible->totaux[m - 1]));
@@ -594,6 +620,7 @@ void TMainForm::BtnRazClick() {
     etat_.NewSave = fichierTravail();
     metDeCoteTravail();
     vue_ = empreinteDe(etat_.NewSave);
+    historique_.vide();
 }
 
 void TMainForm::metDeCoteTravail() {
@@ -723,12 +750,31 @@ void TMainForm::rechargeFeuille() {
     // to show, and the screen keeps what it showed.
     if (!QFileInfo::exists(etat_.NewSave))
         return;
-    videFenetre();
+    // Seen before it is read, as at opening; the list stays where it was scrolled.
+    const int defilement = ListeParties->verticalScrollBar()->value();
     vue_ = empreinteDe(etat_.NewSave);
-    Charge(etat_.NewSave);
+    feuille_ = std::make_unique<IniFile>(etat_.NewSave);
+    vueFeuille_ = vue_;
+    videFenetre();
+    charge(*feuille_, chargeFeuille(*feuille_));
+    ListeParties->doItemsLayout(); // the scroll range must count the rows
+    ListeParties->verticalScrollBar()->setValue(defilement);
+    if (form3_ != nullptr && form3_->isVisible())
+        form3_->update();
+    if (form2_ != nullptr && form2_->isVisible())
+        form2_->FormShow();
+}
+
+std::unique_ptr<IniFile>& TMainForm::feuilleGardee() {
+    if (feuille_ == nullptr || feuille_->chemin() != etat_.NewSave || vueFeuille_ != vue_) {
+        feuille_ = std::make_unique<IniFile>(etat_.NewSave);
+        vueFeuille_ = vue_;
+    }
+    return feuille_;
 }
 
 void TMainForm::noteFeuille() {
+    // The kept sheet no longer describes the file: read again when next needed.
     vue_ = empreinteDe(etat_.NewSave);
 }
 
@@ -844,6 +890,11 @@ bool TMainForm::NomEditingDone(int q) {
         Nom[q]->setText(texte);
     if (!nomAccepte(q))
         return false;
+    // A name corrected once games were recorded: they may take it too.
+    if (const QString ancien = etat_.Joueur[q].Noms; !ancien.isEmpty() && !texte.isEmpty() &&
+                                                     texte != ancien &&
+                                                     renommeDansLesParties(ancien, texte))
+        return true;
     etat_.Joueur[q].Noms = texte;
     if (q <= 2) {
         if (!texte.isEmpty())
@@ -908,28 +959,42 @@ void TMainForm::Nom3KeyPress(int q) {
 
 // ---------------------------------------------------------------- a game
 
-void TMainForm::AjouterScoreClick() {
+std::optional<TailleTable> TMainForm::tailleDesBoites() {
     std::array<QString, NbSlots + 1> noms{};
     for (int k = 1; k <= NbSlots; ++k)
         noms[k] = faitNom(Nom[k]->text());
     // A sheet loaded with two players of one name: not one more game so.
     for (int k = 1; k <= NbSlots; ++k)
         if (!Nom[k]->isHidden() && !nomAccepte(k))
-            return;
+            return std::nullopt;
     const TailleTable taille = deriveTaille(noms, boutonMortBas());
     etat_.Nombre = taille.Nombre;
     etat_.Morts = taille.Morts;
     baisseMort(taille.boutonMort);
     for (int k = 1; k <= NbSlots; ++k)
         etat_.Joueur[k].Noms = noms[k];
+    return taille;
+}
+
+void TMainForm::AjouterScoreClick() {
+    const std::optional<TailleTable> table = tailleDesBoites();
+    if (!table)
+        return;
+    const TailleTable taille = *table;
     const qint64 numero = static_cast<qint64>(compteurEntier()) + 1;
     if (formUnScore_ == nullptr || !feuilleIntacte())
         return;
+    const std::optional<ContenuFichier> avant = avantModification();
     const int enJeu = taille.Nombre + taille.Morts;
     const int donne = donneur();
     formUnScore_->setDonneur(donne);
-    if (formUnScore_->ouvre(QString::number(numero), vue_) == QDialog::Accepted) {
+    // The game goes into the kept sheet, written once; nothing is read again.
+    std::unique_ptr<IniFile>& feuille = feuilleGardee();
+    if (formUnScore_->ouvre(QString::number(numero), vue_, feuille) == QDialog::Accepted) {
         vue_ = formUnScore_->empreinte(); // the sheet as the recording wrote it
+        vueFeuille_ = vue_;
+        noteModification(tr("l'enregistrement de la partie n°%1").arg(formUnScore_->numero()),
+                         avant, formUnScore_->octetsEcrits());
         donneur_ = donneurSuivant(donne, enJeu);
         montreDonneur();
         rafraichitApresPartie(formUnScore_->numero());
@@ -967,7 +1032,7 @@ void TMainForm::rafraichitApresPartie(const QString& numero) {
         if (k <= 3 || !Nom[k]->text().isEmpty())
             setCelluleListe(k, ligne, Score[k]->text());
     // The new game is in sight, however long the evening.
-    if (ligne >= 1 && ligne <= ListeParties->rowCount()) {
+    if (ligne >= 1 && ligne <= ListeParties->model()->rowCount()) {
         ListeParties->doItemsLayout(); // the scroll range must count the new row
         ListeParties->scrollTo(ListeParties->model()->index(ligne - 1, 0));
     }
@@ -980,7 +1045,8 @@ void TMainForm::rafraichitApresPartie(const QString& numero) {
         for (int k = 1; k <= NbSlots; ++k)
             if (k <= 3 || !Nom[k]->text().isEmpty())
                 setCelluleListe(k, 0, Nom[k]->text());
-    ChargeStats(etat_, etat_.NewSave, textesTotaux(), compteur());
+    // From the sheet as kept: a recording has just written it.
+    ChargeStats(etat_, *feuilleGardee(), textesTotaux(), compteur());
     if (form3_ != nullptr && form3_->isVisible())
         form3_->update();
     if (form2_ != nullptr && form2_->isVisible())
@@ -1118,16 +1184,220 @@ void TMainForm::annuleOuRestaure(int ligne) {
         interaction_.message(this, rsErreur(), feuille.erreur(), Icone::Erreur);
         return;
     }
-    if (!interaction_.question(this, rsAttention(), annulationDe(feuille, numero).question,
-                               Icone::Aucune, Reponse::Non))
+    const Annulation annulation = annulationDe(feuille, numero);
+    // Enter and Escape keep the game as it is.
+    const int reponse =
+        interaction_.choix(this, rsAttention(), annulation.question, Icone::Aucune,
+                           {tr("Oui"), tr("Non"), tr("Corriger…")}, reponseNon, reponseNon);
+    if (reponse == reponseCorriger) {
+        corrigePartie(numero);
+        return;
+    }
+    if (reponse != reponseOui)
         return;
     // Changed while the question was up: nothing is written.
     if (!feuilleIntacte())
         return;
+    const std::optional<ContenuFichier> avant = avantModification();
     QString erreur;
-    if (!basculeVisibilite(feuille, numero, &erreur))
+    if (!basculeVisibilite(feuille, numero, &erreur)) {
         interaction_.message(this, rsErreur(), erreur, Icone::Erreur);
+        noteFeuille();
+        return;
+    }
     noteFeuille();
+    noteModification(annulation.visible ? tr("l'annulation de la partie n°%1").arg(numero)
+                                        : tr("la récupération de la partie n°%1").arg(numero),
+                     avant, feuille.octets());
+    suitLaFeuille();
+}
+
+void TMainForm::corrigePartie(const QString& numero) {
+    if (formUnScore_ == nullptr || !feuilleIntacte())
+        return;
+    const IniFile feuille(etat_.NewSave);
+    if (!feuille.erreur().isEmpty()) {
+        interaction_.message(this, rsErreur(), feuille.erreur(), Icone::Erreur);
+        return;
+    }
+    const std::optional<qint32> n = lisEntier(numero);
+    const std::optional<PartieRelue> partie = n ? partieRelue(feuille, *n) : std::nullopt;
+    if (!partie) {
+        interaction_.message(this, rsErreur(),
+                             tr("La feuille « %1 » n'a pas de partie n°%2 : il n'y a rien à "
+                                "corriger. Cliquez sur la ligne d'une partie enregistrée.")
+                                 .arg(QDir::toNativeSeparators(etat_.NewSave), numero),
+                             Icone::Erreur);
+        return;
+    }
+    const std::optional<TailleTable> table = tailleDesBoites();
+    if (!table)
+        return;
+    // A correction keeps the table: say so before any question is asked.
+    if (feuille.sectionExiste(QStringLiteral("general"))) {
+        const TailleTable stockee = tailleStockee(feuille);
+        if (stockee.Nombre != table->Nombre || stockee.Morts != table->Morts) {
+            interaction_.message(
+                this, rsErreur(),
+                tr("La partie n°%1 ne peut pas être corrigée ainsi : la feuille se joue à %2 "
+                   "joueurs dont %3 mort(s), les noms et les boutons « morts » de la fenêtre en "
+                   "donnent %4 dont %5 mort(s). Remettez les joueurs de la feuille, puis "
+                   "corrigez la partie.")
+                    .arg(numero)
+                    .arg(stockee.Nombre + stockee.Morts)
+                    .arg(stockee.Morts)
+                    .arg(table->Nombre + table->Morts)
+                    .arg(table->Morts),
+                Icone::Erreur);
+            return;
+        }
+    }
+    const std::optional<ContenuFichier> avant = avantModification();
+    if (formUnScore_->ouvreCorrection(*partie, vue_) == QDialog::Accepted) {
+        vue_ = formUnScore_->empreinte();
+        noteModification(tr("la correction de la partie n°%1").arg(numero), avant);
+        suitLaFeuille();
+    } else if (formUnScore_->feuilleChangee()) {
+        rechargeFeuille(); // the entry said why nothing was written
+    }
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+std::optional<ContenuFichier> TMainForm::avantModification() const {
+    // Unchanged since this window's last change: its bytes are known.
+    if (empreinteEcrite_.existe && empreinteDe(etat_.NewSave) == empreinteEcrite_)
+        return contenuEcrit_;
+    return contenuDe(etat_.NewSave);
+}
+
+void TMainForm::noteModification(const QString& libelle, const std::optional<ContenuFichier>& avant,
+                                 const std::optional<QByteArray>& apres) {
+    std::optional<ContenuFichier> ecrit;
+    if (apres)
+        ecrit = ContenuFichier{true, *apres};
+    else
+        ecrit = contenuDe(etat_.NewSave);
+    // Only a change whose both ends are known, and the file still as this
+    // window wrote it, can be taken back byte for byte.
+    if (!avant || !ecrit || empreinteDe(etat_.NewSave) != vue_) {
+        historique_.vide();
+        empreinteEcrite_ = {};
+        return;
+    }
+    historique_.note(libelle, etat_.NewSave, *avant, *ecrit);
+    contenuEcrit_ = *ecrit;
+    empreinteEcrite_ = vue_;
+    LbHistorique->hide(); // what it said was undone is no longer the last word
+}
+
+void TMainForm::defait() {
+    parcourtHistorique(false);
+}
+
+void TMainForm::refait() {
+    parcourtHistorique(true);
+}
+
+void TMainForm::parcourtHistorique(bool refaire) {
+    if (historique_.feuille() != etat_.NewSave)
+        historique_.vide(); // never across another sheet
+    if (refaire ? !historique_.peutRefaire() : !historique_.peutDefaire()) {
+        montreHistorique(refaire ? tr("Rien à refaire.") : tr("Rien à défaire."));
+        return;
+    }
+    // Another program's change is never written over: told, and shown.
+    if (!feuilleIntacte())
+        return;
+    const Historique::Resultat r = refaire ? historique_.refait() : historique_.defait();
+    if (!r.ok) {
+        interaction_.message(this, rsErreur(), r.erreur,
+                             r.fichierChange ? Icone::Avertissement : Icone::Erreur);
+        return;
+    }
+    noteFeuille();
+    empreinteEcrite_ = {};
+    suitLaFeuille();
+    montreHistorique(refaire ? tr("Refait : %1 (Ctrl+Z pour défaire)").arg(r.libelle)
+                             : tr("Défait : %1 (Ctrl+Maj+Z pour refaire)").arg(r.libelle));
+}
+
+void TMainForm::montreHistorique(const QString& texte) {
+    // One line: a long name is shortened in its middle, the whole text stays
+    // in the tooltip.
+    const QFontMetrics mesure(LbHistorique->font());
+    LbHistorique->setText(mesure.elidedText(texte, Qt::ElideMiddle, LbHistorique->width()));
+    LbHistorique->setToolTip(texte);
+    LbHistorique->show();
+    effaceHistorique_->start();
+}
+
+void TMainForm::suitLaFeuille() {
+    if (QFileInfo::exists(etat_.NewSave)) {
+        rechargeFeuille();
+    } else {
+        // Its first game undone, a new sheet has no file any more: the window
+        // is empty again, with the names as they were typed.
+        std::array<QString, NbSlots + 1> noms{};
+        for (int k = 1; k <= NbSlots; ++k)
+            noms[k] = Nom[k]->isHidden() ? QString() : Nom[k]->text();
+        videFenetre();
+        vue_ = empreinteDe(etat_.NewSave);
+        for (int k = 1; k <= NbSlots && !noms[k].isEmpty(); ++k) {
+            Nom[k]->setText(noms[k]);
+            Nom[k]->show();
+            NomEditingDone(k);
+        }
+    }
+    if (postIt_ != nullptr)
+        postIt_->ferme();
+    if (form3_ != nullptr && form3_->isVisible())
+        form3_->update();
+    if (form2_ != nullptr && form2_->isVisible())
+        form2_->FormShow();
+}
+
+bool TMainForm::renommeDansLesParties(const QString& ancien, const QString& nouveau) {
+    if (!QFileInfo::exists(etat_.NewSave))
+        return false;
+    {
+        // Only a name the sheet's roster holds, and that earlier games name.
+        const IniFile feuille(etat_.NewSave);
+        if (!feuille.erreur().isEmpty() || !feuille.refusEcriture().isEmpty())
+            return false;
+        bool auRoster = false;
+        for (int k = 1; k <= NbSlots; ++k)
+            auRoster = auRoster ||
+                       feuille.litTexte(QStringLiteral("general"),
+                                        QStringLiteral("Joueur_%1").arg(k), QString()) == ancien;
+        if (!auRoster || !nomDansParties(feuille, ancien))
+            return false;
+    }
+    if (!interaction_.question(
+            this, tr("Changement de nom"),
+            tr("« %1 » devient « %2 ». Les parties déjà jouées prennent-elles aussi le nouveau "
+               "nom ?\nOui : c'était une faute de frappe, les statistiques suivent le joueur.\nNon "
+               ": les parties déjà jouées gardent « %1 », le nouveau nom vaut à partir de la "
+               "prochaine partie.")
+                .arg(ancien, nouveau),
+            Icone::Question, Reponse::Oui))
+        return false;
+    // Changed by another program: the window now shows the sheet as it is.
+    if (!feuilleIntacte())
+        return true;
+    IniFile feuille(etat_.NewSave);
+    const std::optional<ContenuFichier> avant = avantModification();
+    QString erreur;
+    if (!renommeJoueur(feuille, ancien, nouveau, &erreur)) {
+        interaction_.message(this, rsErreur(), erreur, Icone::Erreur);
+        noteFeuille();
+        return false;
+    }
+    noteFeuille();
+    noteModification(tr("le changement de nom de « %1 » en « %2 »").arg(ancien, nouveau), avant,
+                     feuille.octets());
+    suitLaFeuille();
+    return true;
 }
 
 // ---------------------------------------------------------------- events
@@ -1161,6 +1431,26 @@ bool TMainForm::eventFilter(QObject* objet, QEvent* event) {
             for (int q = 3; q <= 6; ++q)
                 if (objet == Nom[q])
                     Nom3KeyPress(q);
+        return false;
+    }
+    case QEvent::ShortcutOverride: {
+        // In a box being typed in, Ctrl+Z and Ctrl+Shift+Z take back and redo
+        // the typing while there is some; then they reach the sheet's changes.
+        const auto* touche = static_cast<QKeyEvent*>(event);
+        const QKeyCombination c = touche->keyCombination();
+        const bool defaire = c == QKeyCombination(Qt::CTRL | Qt::Key_Z);
+        const bool refaire =
+            c == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) || c == QKeyCombination(Qt::CTRL | Qt::Key_Y);
+        if (auto* boite = qobject_cast<QLineEdit*>(objet);
+            boite != nullptr && (defaire || refaire)) {
+            const bool saisie =
+                !boite->isReadOnly() &&
+                (defaire ? touche->matches(QKeySequence::Undo) && boite->isUndoAvailable()
+                         : touche->matches(QKeySequence::Redo) && boite->isRedoAvailable());
+            // Accepted: the key goes to the box; otherwise to the shortcuts.
+            event->setAccepted(saisie);
+            return true;
+        }
         return false;
     }
     case QEvent::FocusOut: {

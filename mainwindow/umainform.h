@@ -11,6 +11,7 @@
 #include "core/etat.h"
 #include "graph/echelle.h"
 #include "storage/empreinte.h"
+#include "storage/historique.h"
 #include "storage/verrou.h"
 
 class GrilleListe;
@@ -27,7 +28,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class QTimer;
 class QToolButton;
 
 class TMainForm final : public QMainWindow {
@@ -108,6 +110,13 @@ public:
     // pointListe: the pointer in the list's own coordinates.
     void ListePartiesMouseDown(Qt::MouseButton bouton, QPoint pointListe);
     void ListePartiesMouseUp();
+    // Reopens game `numero` in the score entry; "Ok" replaces it.
+    void corrigePartie(const QString& numero);
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: the last change this window made to
+    // its sheet (a game recorded, cancelled, restored or corrected, a name
+    // changed in the games) taken back or done again.
+    void defait();
+    void refait();
 
     // Controls, at their slot numbers (index 0 unused for Nom and Score).
     std::array<QLineEdit*, NbSlots + 1> Nom{};
@@ -128,7 +137,9 @@ public:
     QComboBox* ComboCarte2 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label11 = nullptr;
-    QTableWidget* ListeParties = nullptr;
+    QTableView* ListeParties = nullptr;
+    // What an undo or a redo did, shown for a while under the list.
+    QLabel* LbHistorique = nullptr;
 
 signals:
     // The window has closed for good: the program ends.
@@ -155,8 +166,21 @@ private:
     bool rendLeFocus_ = false; // a refused box takes the focus back: not an edit
     Verrou verrou_;            // on NewSave, from the moment it is taken until it is let go
     Empreinte vue_;            // NewSave as this window last read or wrote it
+    // NewSave parsed, as it was when it was the file vueFeuille_ describes:
+    // a recording writes into it, the list and the statistics read it.
+    std::unique_ptr<IniFile> feuille_;
+    Empreinte vueFeuille_;
     QString langueAide_ = QStringLiteral("fr");
     int donneur_ = 1; // as chosen or passed on; donneur() keeps it in play
+
+    // The changes made to NewSave since it was opened, to undo and redo.
+    Historique historique_;
+    QTimer* effaceHistorique_ = nullptr;
+    // The sheet's bytes as this window's last change left them, while the
+    // file is still the one described by empreinteEcrite_: the next change
+    // starts from them without reading the file again.
+    ContenuFichier contenuEcrit_;
+    Empreinte empreinteEcrite_;
 
     void construit();
     // Charge from a sheet already read.
@@ -189,7 +213,30 @@ private:
     // A roster box's name: refused (false) when another slot already has it.
     bool nomAccepte(int slot);
     void montreRaisonsStatsGraphes();
+    // The sheet read again (the file as it now is) and everything the
+    // window shows from it: roster, totals, list, statistics, and the
+    // statistics and graph windows when they are open.
     void rechargeFeuille();
+    // The kept sheet, read again first when it is not the file vue_ describes.
+    std::unique_ptr<IniFile>& feuilleGardee();
+    // After a change written here, an undo or a redo: the window, the
+    // statistics and the graph show the sheet as it now is.
+    void suitLaFeuille();
+    // The sheet's bytes before a change (nothing when they cannot be read: the
+    // change is then not undoable); after the write, the step is noted.
+    std::optional<ContenuFichier> avantModification() const;
+    // apres: the bytes written, when known; otherwise the file is read.
+    void noteModification(const QString& libelle, const std::optional<ContenuFichier>& avant,
+                          const std::optional<QByteArray>& apres = std::nullopt);
+    void parcourtHistorique(bool refaire);
+    void montreHistorique(const QString& texte);
+    // Once a roster name was changed: when earlier games name the player, asks
+    // whether they take the new name and renames them. True when the sheet
+    // was written (or read again) and the window shows it.
+    bool renommeDansLesParties(const QString& ancien, const QString& nouveau);
+    // The table size from the roster boxes and the dead-player buttons, into
+    // etat (Nombre, Morts, names); nothing when a name is refused.
+    std::optional<TailleTable> tailleDesBoites();
     // Players the next game would have (Nombre + Morts from the boxes).
     int joueursEnJeu() const;
     // The markers follow the dealer, the roster's boxes and their names.

@@ -4,6 +4,9 @@
 #include "storage/chargement.h"
 #include "storage/detailpartie.h"
 #include "storage/inifile.h"
+#include "storage/recalcul.h"
+
+#include <algorithm>
 
 Annulation annulationDe(const IniFile& feuille, const QString& numero) {
     const IniFile::SectionLue s = feuille.section(sectionPartie(numero));
@@ -17,7 +20,31 @@ Annulation annulationDe(const IniFile& feuille, const QString& numero) {
 }
 
 bool basculeVisibilite(IniFile& feuille, const QString& numero, QString* erreur) {
-    const bool visible = partieVisible(feuille.section(sectionPartie(numero)));
-    feuille.ecritBooleen(sectionPartie(numero), QStringLiteral("visible"), !visible);
+    bool refusee = false;
+    return basculeVisibilite(feuille, numero, erreur, refusee);
+}
+
+bool basculeVisibilite(IniFile& feuille, const QString& numero, QString* erreur, bool& refusee) {
+    refusee = false;
+    const QString section = sectionPartie(numero);
+    const bool visible = partieVisible(feuille.section(section));
+    // The changes as they stand, before the key moves.
+    QList<EcartPartie> parties = ecartsDesParties(feuille);
+    if (const auto n = numeroDeSection(section)) {
+        auto it = std::lower_bound(parties.begin(), parties.end(), *n,
+                                   [](const EcartPartie& p, qint32 v) { return p.numero < v; });
+        // A game without a section gets one: it changed nothing, and holds
+        // the totals before it like any cancelled game.
+        if (it == parties.end() || it->numero != *n)
+            it = parties.insert(it, EcartPartie{*n, true, {}});
+        it->visible = !visible;
+    }
+    const auto totaux = totauxRecalcules(feuille, parties, erreur);
+    if (!totaux) {
+        refusee = true;
+        return false;
+    }
+    feuille.ecritBooleen(section, QStringLiteral("visible"), !visible);
+    ecritTotaux(feuille, parties, *totaux);
     return feuille.enregistre(erreur);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // Cancelling or restoring a stored game: the question a click on its row
-// asks, then the opposite of its "visible" value in one atomic write. The
-// game list and quorvel-cli annule both go through here.
+// asks, then the opposite of its "visible" value and the totals of every game
+// worked out again (a cancelled game stops counting), in one atomic write.
+// The game list and quorvel-cli annule both go through here.
 
 #include <QString>
 
@@ -16,6 +17,11 @@ struct Annulation {
 // What game `numero` (as the list shows it) is and what the question says.
 Annulation annulationDe(const IniFile& feuille, const QString& numero);
 
-// Writes the opposite of the game's "visible" value; false with a message
-// naming the file and the reason, the file unchanged.
+// Writes the opposite of the game's "visible" value and recomputes the totals
+// stored with every game (storage/recalcul); false with a message, the file
+// unchanged, when a total would leave 32 bits or the write fails (the message
+// then names the file and the reason).
 bool basculeVisibilite(IniFile& feuille, const QString& numero, QString* erreur);
+// The same; `refusee` tells a refused recomputation (nothing written in
+// `feuille` either) from a failed write.
+bool basculeVisibilite(IniFile& feuille, const QString& numero, QString* erreur, bool& refusee);

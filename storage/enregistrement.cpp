@@ -6,10 +6,13 @@
 #include "core/reglescore.h"
 #include "core/roles.h"
 #include "core/uresstrings.h"
+#include "storage/chargement.h"
 #include "storage/inifile.h"
+#include "storage/recalcul.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -71,6 +74,142 @@ bool rosterChange(const IniFile& ini, const EtatFeuille& etat) {
             return true;
     return ini.litEntier(general(), QStringLiteral("morts"), -1) != etat.Morts ||
            ini.litEntier(general(), QStringLiteral("nombre"), -1) != etat.Nombre;
+}
+
+// "general" when missing or when the roster changed, then "parties", never
+// below the highest game the sheet holds; returns it.
+qint32 ecritGeneral(IniFile& ini, const EtatFeuille& etat, qint32 numero) {
+    if (rosterChange(ini, etat)) {
+        for (int k = 1; k <= NbSlots; ++k)
+            ini.ecritTexte(general(), cle("Joueur_", k), etat.Joueur[size_t(k)].Noms);
+        ini.ecritEntier(general(), QStringLiteral("morts"), etat.Morts);
+        ini.ecritEntier(general(), QStringLiteral("nombre"), etat.Nombre);
+    }
+    // A game recorded again under an earlier number leaves the later ones counted.
+    const qint32 parties = std::max(numero, dernierePartie(ini));
+    ini.ecritEntier(general(), QStringLiteral("parties"), parties);
+    return parties;
+}
+
+// The game's keys in the order a recording writes them; `date`, when given,
+// is written as it stands instead of partie.quand.
+void ecritCles(IniFile& ini, const EtatFeuille& etat, const PartieAEnregistrer& partie,
+               qint32 attaque, const Totaux& totaux, const std::optional<QString>& date) {
+    const QString s = cle("Partie_", *lisEntier(partie.numero));
+    const TUnScore& r = partie.roles;
+    const SaisieScore& e = partie.saisie;
+    if (date)
+        ini.ecritTexte(s, QStringLiteral("datetime"), *date);
+    else
+        ini.ecritDateHeure(s, QStringLiteral("datetime"), partie.quand);
+    ini.ecritTexte(s, QStringLiteral("preneur"), etat.Joueur[r.Preneur].Noms);
+    if (r.Appele > 0)
+        ini.ecritTexte(s, QStringLiteral("appele"), etat.Joueur[r.Appele].Noms);
+    if (r.Mort1 > 0)
+        ini.ecritTexte(s, QStringLiteral("mort1"), etat.Joueur[r.Mort1].Noms);
+    if (r.Mort2 > 0)
+        ini.ecritTexte(s, QStringLiteral("mort2"), etat.Joueur[r.Mort2].Noms);
+    ini.ecritEntier(s, QStringLiteral("attaque"), attaque);
+    ini.ecritEntier(s, QStringLiteral("defense"), partie.defense);
+    ini.ecritTexte(s, QStringLiteral("contrat"), motContrat(e.contrat));
+    const int bouts = e.boutsPar == Camp::Defense ? 3 - e.bouts : e.bouts;
+    ini.ecritEntier(s, QStringLiteral("nbbouts"), bouts);
+    if (e.petit)
+        ini.ecritTexte(s, QStringLiteral("petitaubout"), motCamp(e.petitPar));
+    if (e.poignee != Poignee::Aucune)
+        ini.ecritTexte(s, QStringLiteral("poignee"), motPoignee(e.poignee));
+    if (const QString c = motChelem({e.chelemAnnonce, e.chelemRealise}); !c.isEmpty())
+        ini.ecritTexte(s, QStringLiteral("chelem"), c);
+    if (!partie.commentaire.isEmpty())
+        ini.ecritTexte(s, QStringLiteral("comm"), commentaireStocke(partie.commentaire));
+    for (int k = 1; k <= NbSlots; ++k)
+        ini.ecritEntier(s, cle("Total_", k), totaux[size_t(k)]);
+    // After the totals: readers that know only the older keys skip these.
+    if (partie.points)
+        ini.ecritEntier(s, QStringLiteral("points"), *partie.points);
+    if (partie.donneur >= 1 && partie.donneur <= NbSlots &&
+        !etat.Joueur[size_t(partie.donneur)].Noms.isEmpty())
+        ini.ecritTexte(s, QStringLiteral("donneur"), etat.Joueur[size_t(partie.donneur)].Noms);
+}
+
+ResultatEnregistrement fait(qint32 parties, const IniFile& ini) {
+    ResultatEnregistrement r;
+    r.ok = true;
+    r.parties = parties;
+    r.empreinte = empreinteDe(ini.chemin());
+    return r;
+}
+
+// Replaces game `numero`, which the sheet holds: its change settled from zero
+// totals, its keys rewritten in the recording's order (its date and its
+// "visible" kept), and the totals of every game recomputed, in one write.
+ResultatEnregistrement corrige(EtatFeuille& etat, const PartieAEnregistrer& partie, IniFile& ini,
+                               qint32 numero, qint32 attaque) {
+    if (ini.sectionExiste(general())) {
+        const TailleTable taille = tailleStockee(ini);
+        if (taille.Nombre != etat.Nombre || taille.Morts != etat.Morts)
+            return echec(
+                QCoreApplication::translate(
+                    "Enregistrement",
+                    "La partie n°%1 n'a pas été corrigée : elle se jouerait à %2 joueurs dont %3 "
+                    "mort(s), alors que la feuille « %4 » se joue à %5 joueurs dont %6 mort(s). "
+                    "Une correction garde le nombre de joueurs : remettez les joueurs de la "
+                    "feuille, puis corrigez la partie.")
+                    .arg(numero)
+                    .arg(etat.Nombre + etat.Morts)
+                    .arg(etat.Morts)
+                    .arg(QDir::toNativeSeparators(ini.chemin()))
+                    .arg(taille.Nombre + taille.Morts)
+                    .arg(taille.Morts));
+    }
+    EtatFeuille seule = etat;
+    for (int k = 1; k <= NbSlots; ++k)
+        seule.Joueur[size_t(k)].Total = 0;
+    if (!RegleScore(seule, partie.roles, -qint64(partie.defense)))
+        return echec(horsLimites());
+
+    QList<EcartPartie> parties = ecartsDesParties(ini);
+    auto it = std::lower_bound(parties.begin(), parties.end(), numero,
+                               [](const EcartPartie& p, qint32 n) { return p.numero < n; });
+    if (it == parties.end() || it->numero != numero)
+        it = parties.insert(it, EcartPartie{numero, true, {}});
+    for (int k = 1; k <= NbSlots; ++k)
+        it->ecarts[size_t(k)] = seule.Joueur[size_t(k)].Total;
+    QString erreur;
+    const auto totaux = totauxRecalcules(ini, parties, &erreur);
+    if (!totaux)
+        return echec(erreur);
+
+    const QString s = cle("Partie_", numero);
+    std::optional<QString> date;
+    std::optional<QString> visible;
+    {
+        const IniFile::SectionLue section = ini.section(s);
+        if (const auto v = section.vue(u"datetime"))
+            date = v->toString();
+        if (const auto v = section.vue(u"visible"))
+            visible = v->toString();
+    }
+    // Every key a recording writes goes, so that none of the old game stays,
+    // then comes back in the recording's order.
+    for (const char* c : {"datetime", "preneur", "appele", "mort1", "mort2", "attaque", "defense",
+                          "contrat", "nbbouts", "petitaubout", "poignee", "chelem", "comm",
+                          "points", "donneur", "visible", "ecarts"})
+        ini.effaceCle(s, QLatin1String(c));
+    for (int k = 1; k <= NbSlots; ++k)
+        ini.effaceCle(s, cle("Total_", k));
+    const qint32 derniere = ecritGeneral(ini, etat, numero);
+    const qsizetype i = it - parties.begin();
+    ecritCles(ini, etat, partie, attaque, (*totaux)[i], date);
+    if (visible)
+        ini.ecritTexte(s, QStringLiteral("visible"), *visible);
+    ecritTotaux(ini, parties, *totaux);
+
+    if (!ini.enregistre(&erreur))
+        return echec(erreur, false);
+    for (int k = 1; k <= NbSlots; ++k)
+        etat.Joueur[size_t(k)].Total = totaux->constLast()[size_t(k)];
+    return fait(derniere, ini);
 }
 
 } // namespace
@@ -178,7 +317,8 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
     if (!ini.erreur().isEmpty())
         return echec(ini.erreur(), false);
     const qint32 numero = *lisEntier(partie.numero);
-    if (!partie.remplace && partieTenue(ini, numero))
+    const bool tenue = partieTenue(ini, numero);
+    if (!partie.remplace && tenue)
         return echec(QCoreApplication::translate("Enregistrement",
                                                  "La feuille « %1 » contient déjà une partie "
                                                  "n°%2 : elle n'a pas été remplacée.")
@@ -190,51 +330,17 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
     const qint64 attaque = partAttaque(etat, r, leScore);
     if (!dans32Bits(attaque))
         return echec(horsLimites());
+    if (tenue)
+        return corrige(etat, partie, ini, numero, static_cast<qint32>(attaque));
+
     const EtatFeuille avant = etat;
     if (!RegleScore(etat, r, leScore))
         return echec(horsLimites());
-
-    if (rosterChange(ini, etat)) {
-        for (int k = 1; k <= NbSlots; ++k)
-            ini.ecritTexte(general(), cle("Joueur_", k), etat.Joueur[size_t(k)].Noms);
-        ini.ecritEntier(general(), QStringLiteral("morts"), etat.Morts);
-        ini.ecritEntier(general(), QStringLiteral("nombre"), etat.Nombre);
-    }
-    // A game recorded again under an earlier number leaves the later ones counted.
-    const qint32 parties = std::max(numero, dernierePartie(ini));
-    ini.ecritEntier(general(), QStringLiteral("parties"), parties);
-
-    const QString s = cle("Partie_", numero);
-    const SaisieScore& e = partie.saisie;
-    ini.ecritDateHeure(s, QStringLiteral("datetime"), partie.quand);
-    ini.ecritTexte(s, QStringLiteral("preneur"), etat.Joueur[r.Preneur].Noms);
-    if (r.Appele > 0)
-        ini.ecritTexte(s, QStringLiteral("appele"), etat.Joueur[r.Appele].Noms);
-    if (r.Mort1 > 0)
-        ini.ecritTexte(s, QStringLiteral("mort1"), etat.Joueur[r.Mort1].Noms);
-    if (r.Mort2 > 0)
-        ini.ecritTexte(s, QStringLiteral("mort2"), etat.Joueur[r.Mort2].Noms);
-    ini.ecritEntier(s, QStringLiteral("attaque"), static_cast<qint32>(attaque));
-    ini.ecritEntier(s, QStringLiteral("defense"), partie.defense);
-    ini.ecritTexte(s, QStringLiteral("contrat"), motContrat(e.contrat));
-    const int bouts = e.boutsPar == Camp::Defense ? 3 - e.bouts : e.bouts;
-    ini.ecritEntier(s, QStringLiteral("nbbouts"), bouts);
-    if (e.petit)
-        ini.ecritTexte(s, QStringLiteral("petitaubout"), motCamp(e.petitPar));
-    if (e.poignee != Poignee::Aucune)
-        ini.ecritTexte(s, QStringLiteral("poignee"), motPoignee(e.poignee));
-    if (const QString c = motChelem({e.chelemAnnonce, e.chelemRealise}); !c.isEmpty())
-        ini.ecritTexte(s, QStringLiteral("chelem"), c);
-    if (!partie.commentaire.isEmpty())
-        ini.ecritTexte(s, QStringLiteral("comm"), commentaireStocke(partie.commentaire));
+    const qint32 parties = ecritGeneral(ini, etat, numero);
+    Totaux totaux{};
     for (int k = 1; k <= NbSlots; ++k)
-        ini.ecritEntier(s, cle("Total_", k), etat.Joueur[size_t(k)].Total);
-    // After the totals: readers that know only the older keys skip these.
-    if (partie.points)
-        ini.ecritEntier(s, QStringLiteral("points"), *partie.points);
-    if (partie.donneur >= 1 && partie.donneur <= NbSlots &&
-        !etat.Joueur[size_t(partie.donneur)].Noms.isEmpty())
-        ini.ecritTexte(s, QStringLiteral("donneur"), etat.Joueur[size_t(partie.donneur)].Noms);
+        totaux[size_t(k)] = etat.Joueur[size_t(k)].Total;
+    ecritCles(ini, etat, partie, static_cast<qint32>(attaque), totaux, std::nullopt);
 
     QString erreur;
     if (!ini.enregistre(&erreur)) {
@@ -242,9 +348,5 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
             etat.Joueur[size_t(k)].Total = avant.Joueur[size_t(k)].Total;
         return echec(erreur, false);
     }
-    ResultatEnregistrement fait;
-    fait.ok = true;
-    fait.parties = parties;
-    fait.empreinte = empreinteDe(ini.chemin());
-    return fait;
+    return fait(parties, ini);
 }

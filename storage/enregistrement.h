@@ -30,8 +30,9 @@ struct PartieAEnregistrer {
     int donneur = 0;
     QDateTime quand = QDateTime::currentDateTime();
     // False: a game the sheet already holds under this number is refused, not
-    // replaced. The window sets it from the user's answer; quorvel-cli always
-    // numbers past the last game.
+    // replaced. True: such a game is corrected (see enregistrePartie). The
+    // window sets it from the user's answer; quorvel-cli record numbers past
+    // the last game, quorvel-cli corrige names the game it corrects.
     bool remplace = true;
 };
 
@@ -56,6 +57,15 @@ struct ResultatEnregistrement {
 // A game number that is not a positive integer, a taker slot outside 1..7, no
 // contract, a total or a figure beyond 32 bits, or a held game when
 // !partie.remplace is refused with a message before anything changes.
+//
+// A number the sheet already holds (partie.remplace) is a correction: the
+// game's change is settled from zero totals, its keys are written again in
+// the recording's order (keys the new game has not are gone; its stored
+// "datetime" and "visible" stay, partie.quand serving only a game without a
+// date), and the totals of every game are recomputed (storage/recalcul), all
+// in one write; etat's totals are then the sheet's last game's. A correction
+// may not change the table size stored in "general" (Nombre and Morts): it is
+// refused with a message, as is one that takes a total beyond 32 bits.
 ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie);
 // The same, putting the bytes on disk through ecrivain (tests make it fail).
 ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,

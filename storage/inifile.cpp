@@ -411,6 +411,10 @@ void IniFile::ecritDateHeure(const QString& section, const QString& cle, const Q
     ecritTexte(section, cle, texteDateHeure(valeur));
 }
 
+void IniFile::effaceCle(const QString& section, const QString& cle) {
+    d->lignes.efface(section, cle);
+}
+
 QByteArray IniFile::octets() const {
     const LignesFeuille& l = d->lignes;
     QString texte;

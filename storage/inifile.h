@@ -95,6 +95,10 @@ public:
     void ecritEntier(const QString& section, const QString& cle, qint32 valeur);
     void ecritBooleen(const QString& section, const QString& cle, bool valeur);
     void ecritDateHeure(const QString& section, const QString& cle, const QDateTime& valeur);
+    // Removes the key's line(s) from the section (the first of that name);
+    // nothing happens when it has none. Written again later, the key goes at
+    // the section's end.
+    void effaceCle(const QString& section, const QString& cle);
 
     // Writes the whole content to disk in one atomic replacement. On failure
     // the file on disk is unchanged and the message names the file and the

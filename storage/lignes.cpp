@@ -76,7 +76,7 @@ void LignesFeuille::ajouteLigne(qsizetype debutCle, qsizetype longCle, qsizetype
         l.longValeur = qint32(longValeur);
     }
     if (commentaire)
-        l.longCle = -1;
+        l.longCle = Ligne::marqueCommentaire;
     lignes_.push_back(l);
 }
 
@@ -109,7 +109,7 @@ qsizetype LignesFeuille::sectionApres(qsizetype precedente, QStringView n) const
 
 const LignesFeuille::Ligne* LignesFeuille::ligneDeCle(qsizetype i, QStringView c) const {
     const auto accepte = [&](const Ligne& l) {
-        return !l.commentaire() && egalSansCasse(cle(l), c);
+        return !l.commentaire() && !l.effacee() && egalSansCasse(cle(l), c);
     };
     const Section& s = sections_[size_t(i)];
     for (size_t k = s.premiere; k < size_t(s.premiere) + s.nombre(); ++k)
@@ -162,4 +162,12 @@ void LignesFeuille::ecrit(const QString& section, const QString& c, const QStrin
     l.metsAPart(propres_.size());
     propres_.push_back(Propre{c, v});
     ajoutees_[quint32(i)].push_back(l);
+}
+
+void LignesFeuille::efface(QStringView section, QStringView c) {
+    const qsizetype i = indexSection(section);
+    if (i < 0)
+        return;
+    while (Ligne* l = ligneDeCle(i, c))
+        l->longCle = Ligne::marqueEffacee;
 }

@@ -54,25 +54,33 @@ public:
     template <typename F> void pourChaqueLigne(qsizetype i, F&& f) const {
         const Section& s = sections_[size_t(i)];
         for (size_t k = s.premiere; k < size_t(s.premiere) + s.nombre(); ++k)
-            appelle(lignes_[k], f);
+            if (!lignes_[k].effacee())
+                appelle(lignes_[k], f);
         if (const std::vector<Ligne>* a = ajoutees(i))
             for (const Ligne& l : *a)
-                appelle(l, f);
+                if (!l.effacee())
+                    appelle(l, f);
     }
 
     // Sets a key's value (the first line of that key), adding the section or
     // the key at the end when missing. Names are taken as they are.
     void ecrit(const QString& section, const QString& cle, const QString& valeur);
+    // Removes every line of that key from the section; a later write of the
+    // key appends it at the section's end.
+    void efface(QStringView section, QStringView cle);
 
 private:
     // 16 bytes a line: a sheet of 100,000 games has some three million.
     struct Ligne {
         quint32 debut = 0;      // start of the key (of the text, for a comment) in texte_;
                                 // for a line held apart, its index in propres_
-        qint32 longCle = 0;     // -1 for a comment
+        qint32 longCle = 0;     // -1 for a comment, -2 for an erased line
         qint32 decalValeur = 0; // start of the value, from debut; -1 for a line held apart
         qint32 longValeur = 0;
-        bool commentaire() const { return longCle < 0; }
+        static constexpr qint32 marqueCommentaire = -1;
+        static constexpr qint32 marqueEffacee = -2;
+        bool commentaire() const { return longCle == marqueCommentaire; }
+        bool effacee() const { return longCle == marqueEffacee; }
         bool aPart() const { return decalValeur < 0; }
         size_t propre() const { return debut; }
         void metsAPart(size_t indice) {
@@ -109,7 +117,7 @@ private:
     QStringView cle(const Ligne& l) const {
         if (l.aPart())
             return propres_[l.propre()].cle;
-        return l.commentaire() ? QStringView() : vueTexte(l.debut, l.longCle);
+        return l.longCle < 0 ? QStringView() : vueTexte(l.debut, l.longCle);
     }
     QStringView valeur(const Ligne& l) const {
         return l.aPart() ? QStringView(propres_[l.propre()].valeur)

@@ -34,6 +34,29 @@
         <source>La feuille « %1 » contient déjà une partie n°%2 : elle n&apos;a pas été remplacée.</source>
         <translation>The sheet “%1” already holds game no. %2: it was not replaced.</translation>
     </message>
+    <message>
+        <source>La partie n°%1 n&apos;a pas été corrigée : elle se jouerait à %2 joueurs dont %3 mort(s), alors que la feuille « %4 » se joue à %5 joueurs dont %6 mort(s). Une correction garde le nombre de joueurs : remettez les joueurs de la feuille, puis corrigez la partie.</source>
+        <translation>Game %1 was not corrected: it would be played by %2 players including %3 sitting out, while the sheet “%4” is played by %5 players including %6 sitting out. A correction keeps the number of players: put the sheet&apos;s players back, then correct the game.</translation>
+    </message>
+</context>
+<context>
+    <name>Historique</name>
+    <message>
+        <source>Rien n&apos;a été défait : un autre programme a changé la feuille « %1 » après %2. Rien n&apos;a été écrit ; pour revenir en arrière, corrigez ou annulez les parties une à une.</source>
+        <translation>Nothing was undone: another program changed the sheet “%1” after %2. Nothing was written; to go back, correct or cancel the games one by one.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été refait : un autre programme a changé la feuille « %1 » depuis que vous avez défait %2. Rien n&apos;a été écrit ; refaites la modification à la main si vous la voulez toujours.</source>
+        <translation>Nothing was redone: another program changed the sheet “%1” since you undid %2. Nothing was written; make the change again by hand if you still want it.</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été écrit.</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer le fichier « %1 » : %2. Le fichier n&apos;a pas été modifié ; vérifiez les droits d&apos;écriture du dossier.</source>
+        <translation>Cannot remove the file “%1”: %2. The file was not changed; check that you may write in its folder.</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>
@@ -68,6 +91,36 @@
     <message>
         <source>Le fichier « %1 » n&apos;est pas un texte UTF-8 : Quorvel peut le lire mais n&apos;y écrit pas, pour ne pas abîmer ses caractères. Enregistrez-le en UTF-8 avec un éditeur de texte, puis recommencez.</source>
         <translation>The file “%1” is not UTF-8 text: Quorvel can read it but does not write to it, so as not to damage its characters. Save it as UTF-8 with a text editor, then try again.</translation>
+    </message>
+</context>
+<context>
+    <name>Recalcul</name>
+    <message>
+        <source>la place %1</source>
+        <translation>seat %1</translation>
+    </message>
+    <message>
+        <source>Rien n&apos;a été modifié : après la partie n°%1, le total de %2 serait %3, hors des limites de la feuille (de -2147483648 à 2147483647). Corrigez ou annulez d&apos;abord la partie qui le fait sortir de ces limites.</source>
+        <translation>Nothing was changed: after game %1, the total of %2 would be %3, outside the sheet&apos;s limits (-2147483648 to 2147483647). First correct or cancel the game that takes it out of these limits.</translation>
+    </message>
+</context>
+<context>
+    <name>Renommage</name>
+    <message>
+        <source>« %1 » n&apos;est pas un joueur de la feuille « %2 » : donnez un des noms de sa liste de joueurs (%3).</source>
+        <translation>“%1” is not a player of the sheet “%2”: give one of the names of its players (%3).</translation>
+    </message>
+    <message>
+        <source>Le nouveau nom de « %1 » est vide : donnez le nom que ce joueur doit prendre.</source>
+        <translation>The new name of “%1” is empty: give the name this player is to take.</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un nom de joueur : un nom n&apos;a ni blanc au début ou à la fin, ni tabulation ou saut de ligne, et tient en 255 octets. Donnez-le sans eux.</source>
+        <translation>“%1” is not a player&apos;s name: a name has no blank at its start or end, no tab or line break, and fits in 255 bytes. Give it without them.</translation>
+    </message>
+    <message>
+        <source>« %1 » est déjà le nom d&apos;un autre joueur de la feuille : choisissez un autre nom pour « %2 ».</source>
+        <translation>“%1” is already the name of another player of the sheet: choose another name for “%2”.</translation>
     </message>
 </context>
 <context>
@@ -216,6 +269,14 @@
     <message>
         <source>La partie n&apos;a pas été enregistrée. La saisie est gardée : rouvrez « Ajouter un score » une fois la feuille relue.</source>
         <translation>The game was not recorded. What you entered is kept: open “Add a score” again once the sheet has been read again.</translation>
+    </message>
+    <message>
+        <source>Les points de cette partie n&apos;ont pas pu être retrouvés : saisissez-les.</source>
+        <translation>The points of this game could not be recovered: enter them.</translation>
+    </message>
+    <message>
+        <source>Corriger la partie n°%1</source>
+        <translation>Correct game %1</translation>
     </message>
 </context>
 <context>
@@ -491,6 +552,74 @@ Open a saved sheet?</translation>
     <message>
         <source>Cliquez ici pour que ce joueur donne la prochaine partie.</source>
         <translation>Click here for this player to deal the next game.</translation>
+    </message>
+    <message>
+        <source>l&apos;enregistrement de la partie n°%1</source>
+        <translation>the recording of game %1</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Corriger…</source>
+        <translation>Correct…</translation>
+    </message>
+    <message>
+        <source>l&apos;annulation de la partie n°%1</source>
+        <translation>the cancelling of game %1</translation>
+    </message>
+    <message>
+        <source>la récupération de la partie n°%1</source>
+        <translation>the restoring of game %1</translation>
+    </message>
+    <message>
+        <source>La feuille « %1 » n&apos;a pas de partie n°%2 : il n&apos;y a rien à corriger. Cliquez sur la ligne d&apos;une partie enregistrée.</source>
+        <translation>The sheet “%1” has no game %2: there is nothing to correct. Click the row of a recorded game.</translation>
+    </message>
+    <message>
+        <source>La partie n°%1 ne peut pas être corrigée ainsi : la feuille se joue à %2 joueurs dont %3 mort(s), les noms et les boutons « morts » de la fenêtre en donnent %4 dont %5 mort(s). Remettez les joueurs de la feuille, puis corrigez la partie.</source>
+        <translation>Game %1 cannot be corrected this way: the sheet is played by %2 players including %3 sitting out, the window&apos;s names and “morts” buttons give %4 including %5 sitting out. Put the sheet&apos;s players back, then correct the game.</translation>
+    </message>
+    <message>
+        <source>la correction de la partie n°%1</source>
+        <translation>the correction of game %1</translation>
+    </message>
+    <message>
+        <source>Rien à refaire.</source>
+        <translation>Nothing to redo.</translation>
+    </message>
+    <message>
+        <source>Rien à défaire.</source>
+        <translation>Nothing to undo.</translation>
+    </message>
+    <message>
+        <source>Refait : %1 (Ctrl+Z pour défaire)</source>
+        <translation>Redone: %1 (Ctrl+Z to undo)</translation>
+    </message>
+    <message>
+        <source>Défait : %1 (Ctrl+Maj+Z pour refaire)</source>
+        <translation>Undone: %1 (Ctrl+Shift+Z to redo)</translation>
+    </message>
+    <message>
+        <source>Changement de nom</source>
+        <translation>Name change</translation>
+    </message>
+    <message>
+        <source>« %1 » devient « %2 ». Les parties déjà jouées prennent-elles aussi le nouveau nom ?
+Oui : c&apos;était une faute de frappe, les statistiques suivent le joueur.
+Non : les parties déjà jouées gardent « %1 », le nouveau nom vaut à partir de la prochaine partie.</source>
+        <translation>“%1” becomes “%2”. Do the games already played take the new name too?
+Yes: it was a typo, the statistics follow the player.
+No: the games already played keep “%1”, the new name counts from the next game.</translation>
+    </message>
+    <message>
+        <source>le changement de nom de « %1 » en « %2 »</source>
+        <translation>the renaming of “%1” to “%2”</translation>
     </message>
 </context>
 <context>

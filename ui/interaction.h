@@ -1,9 +1,9 @@
 #pragma once
 
 // Everything a window asks of the user through a modal dialog goes through
-// this interface: message boxes, Yes/No questions, the open and save dialogs,
-// modal windows of our own, and opening an address. The program uses
-// QtInteraction; tests answer from a queue.
+// this interface: message boxes, Yes/No questions, questions with buttons of
+// their own, the open and save dialogs, modal windows of our own, and opening
+// an address. The program uses QtInteraction; tests answer from a queue.
 
 #include <QString>
 #include <QStringList>
@@ -38,6 +38,11 @@ public:
     // A Yes/No question; true for Yes. parDefaut is the button Enter presses.
     virtual bool question(QWidget* parent, const QString& titre, const QString& texte, Icone icone,
                           Reponse parDefaut = Reponse::Oui) = 0;
+    // A question with buttons of its own (their texts, in order); the index of
+    // the button pressed. parDefaut is the button Enter presses; Escape and
+    // the window's close box answer echappe.
+    virtual int choix(QWidget* parent, const QString& titre, const QString& texte, Icone icone,
+                      const QStringList& boutons, int parDefaut, int echappe) = 0;
     // The chosen path, or nothing when the dialog is cancelled.
     virtual std::optional<QString> fichierAOuvrir(QWidget* parent, const DialogueFichier& d) = 0;
     virtual std::optional<QString> fichierAEnregistrer(QWidget* parent,

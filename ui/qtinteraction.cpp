@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -54,6 +55,22 @@ bool QtInteraction::question(QWidget* parent, const QString& titre, const QStrin
     // Escape answers No.
     boite.setEscapeButton(QMessageBox::No);
     return boite.exec() == QMessageBox::Yes;
+}
+
+int QtInteraction::choix(QWidget* parent, const QString& titre, const QString& texte, Icone i,
+                         const QStringList& boutons, int parDefaut, int echappe) {
+    QMessageBox boite(icone(i), titre, texte, QMessageBox::NoButton, parent);
+    QList<QPushButton*> liste;
+    // One role for all: the buttons stay in the order given.
+    for (const QString& b : boutons)
+        liste << boite.addButton(b, QMessageBox::ActionRole);
+    if (parDefaut >= 0 && parDefaut < liste.size())
+        boite.setDefaultButton(liste[parDefaut]);
+    if (echappe >= 0 && echappe < liste.size())
+        boite.setEscapeButton(liste[echappe]);
+    boite.exec();
+    const qsizetype choisi = liste.indexOf(qobject_cast<QPushButton*>(boite.clickedButton()));
+    return choisi >= 0 ? static_cast<int>(choisi) : echappe;
 }
 
 std::optional<QString> QtInteraction::fichierAOuvrir(QWidget* parent, const DialogueFichier& d) {

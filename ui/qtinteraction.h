@@ -8,6 +8,8 @@ public:
     void message(QWidget* parent, const QString& titre, const QString& texte, Icone icone) override;
     bool question(QWidget* parent, const QString& titre, const QString& texte, Icone icone,
                   Reponse parDefaut = Reponse::Oui) override;
+    int choix(QWidget* parent, const QString& titre, const QString& texte, Icone icone,
+              const QStringList& boutons, int parDefaut, int echappe) override;
     std::optional<QString> fichierAOuvrir(QWidget* parent, const DialogueFichier& d) override;
     std::optional<QString> fichierAEnregistrer(QWidget* parent, const DialogueFichier& d) override;
     int executeDialogue(QDialog& dialogue) override;

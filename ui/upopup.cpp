@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -125,7 +125,7 @@ int TPostIt::hauteurPourLeTexte(int largeurMemo, int hauteurEcran) const {
     return int(std::min<qreal>(std::ceil(texte) + 2 * margeMemo, plafond));
 }
 
-void TPostIt::placeListe(QPoint pointeur, const QTableWidget& liste,
+void TPostIt::placeListe(QPoint pointeur, const QTableView& liste,
                          const QWidget& fenetrePrincipale) {
     const QPoint origineListe = liste.mapTo(&fenetrePrincipale, QPoint(0, 0));
     const QPoint ecranPointeur =

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 class QPlainTextEdit;
-class QTableWidget;
+class QTableView;
 
 class TPostIt final : public QWidget {
     Q_OBJECT
@@ -21,8 +21,8 @@ public:
     QStringList lignes() const;
 
     // List placement: pointer (x, y) in the list's own coordinates (the
-    // QTableWidget's, headers included).
-    void placeListe(QPoint pointeur, const QTableWidget& liste, const QWidget& fenetrePrincipale);
+    // table view's, headers included).
+    void placeListe(QPoint pointeur, const QTableView& liste, const QWidget& fenetrePrincipale);
     // Graph placement: pointer in the paint area's coordinates, MinX of the graph.
     void placeGraphe(QPoint pointeur, int minX, const QWidget& fenetreGraphe);
 

@@ -97,7 +97,7 @@ void TstAccord::memeResultat() {
     QCOMPARE(grille(*programme.Form2.StringGrid1, 19), attendu);
 
     // The report of every game of the list, as a right press shows it.
-    QTableWidget& liste = *w.ListeParties;
+    QTableView& liste = *w.ListeParties;
     const int parties = w.nbLignesListe() - 1;
     QVERIFY(parties >= 0);
     for (int n = 1; n <= parties; ++n) {

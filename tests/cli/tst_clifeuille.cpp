@@ -104,6 +104,10 @@ private slots:
     void interrompuNeLaissePasDeDemiPartie();
     void enregistrementsSimultanes();
     void annuleAttendLeVerrou();
+    void corrigeEtRenommeAttendentLeVerrou_data();
+    void corrigeEtRenommeAttendentLeVerrou();
+    void corrigeAnnuleRenomme();
+    void corrigeSansPointsConnus();
     void chelemEtDateDansLeRapportEtLExport();
     void recitDuRapport_data();
     void recitDuRapport();
@@ -176,6 +180,113 @@ void TestCliFeuille::annuleAttendLeVerrou() {
     r = lance({u"annule"_s, f, u"1"_s});
     QCOMPARE(r.code, 0);
     QVERIFY(contenuDe(f) != avant);
+}
+
+// A sheet held by another program: corrige and renomme wait, then give up
+// with a message naming the sheet; the sheet is unchanged.
+void TestCliFeuille::corrigeEtRenommeAttendentLeVerrou_data() {
+    QTest::addColumn<QStringList>("arguments"); // after the command and the sheet
+    QTest::newRow("corrige") << QStringList{u"corrige"_s, u"1"_s, u"--comm"_s, u"tenue"_s};
+    QTest::newRow("renomme") << QStringList{u"renomme"_s, u"Anne"_s, u"Annie"_s};
+}
+
+void TestCliFeuille::corrigeEtRenommeAttendentLeVerrou() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    const QString f = dir.filePath(u"tenue.qvl"_s);
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), f));
+    QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray avant = contenuDe(f);
+    arguments.insert(1, f);
+    Verrou verrou;
+    QVERIFY(verrou.prend(f, 0));
+    Resultat r = lance(arguments);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.startsWith(u"quorvel-cli: "_s) && r.err.contains(f), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(contenuDe(f), avant);
+    verrou.relache();
+    r = lance(arguments);
+    QCOMPARE(r.code, 0);
+    QVERIFY(contenuDe(f) != avant);
+}
+
+// A game corrected without the options of its score keeps its recorded
+// figures; a cancelled game corrected stays out of the totals until it is
+// restored; a player renamed is renamed in the games too.
+void TestCliFeuille::corrigeAnnuleRenomme() {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(u"soiree.qvl"_s);
+    QVERIFY(QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), f));
+    QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+
+    Resultat r = lance({u"corrige"_s, f, u"1"_s, u"--preneur"_s, u"Claire"_s, u"--json"_s});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object(),
+             QJsonDocument::fromJson(
+                 R"j({"partie":1,"lignes":["Détail du score 1 05/03/2021 21:07:45",)j"
+                 R"j("contrat demandé par Claire : garde","gagné de 9",)j"
+                 R"j("primes petit au bout(preneur)","45 points, 3 bouts"],)j"
+                 R"j("totaux":[-88,-88,264,-88,0,0,0]})j")
+                 .object());
+    // Game 2, cancelled, now holds the totals before it and its own change.
+    IniFile ini(f);
+    QCOMPARE(ini.litTexte(u"Partie_2"_s, u"Total_1"_s, {}), u"-88"_s);
+    QCOMPARE(ini.litTexte(u"Partie_2"_s, u"ecarts"_s, {}), u"55,-165,55,55,0,0,0"_s);
+
+    // Corrected while cancelled: no poignée, 51 points with its one oudler.
+    r = lance({u"corrige"_s, f, u"2"_s, u"--poignee"_s, u"aucune"_s, u"--points"_s, u"51"_s});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(lignes(r.out), (QStringList{u"ATTENTION, partie annulée"_s,
+                                         u"Détail du score 2 05/03/2021 21:15:02"_s,
+                                         u"contrat demandé par Bruno : prise"_s, u"gagné de 0"_s,
+                                         u"51 points, 1 bout"_s, QString(), u"Anne\t-88"_s,
+                                         u"Bruno\t-88"_s, u"Claire\t+264"_s, u"David\t-88"_s}));
+
+    r = lance({u"annule"_s, f, u"2"_s});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, u"Récupérer contrat demandé par Bruno : prise\n"_s);
+    r = lance({u"stats"_s, f, u"--json"_s});
+    QVERIFY2(r.out.contains(u"[\"score\",\"-113\",\"-13\",\"239\",\"-113\"]"_s), qPrintable(r.out));
+
+    r = lance({u"renomme"_s, f, u"claire"_s, u"  Chloé "_s});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out,
+             u"« claire » devient « Chloé » dans la liste des joueurs et dans 1 partie(s).\n"_s);
+    r = lance({u"report"_s, f, u"1"_s});
+    QCOMPARE(lignes(r.out).value(1), u"contrat demandé par Chloé : garde"_s);
+    const IniFile relue(f);
+    QCOMPARE(relue.litTexte(u"general"_s, u"Joueur_3"_s, {}), u"Chloé"_s);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"soiree.qvl"_s});
+}
+
+// A hand-edited game whose points its figures cannot give: corrected as it
+// stands it keeps its figures; its score changed, the points must be given.
+void TestCliFeuille::corrigeSansPointsConnus() {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(u"retouchee.qvl"_s);
+    {
+        QFile fichier(f);
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write("[general]\r\nJoueur_1=A\r\nJoueur_2=B\r\nJoueur_3=C\r\nJoueur_4=D\r\n"
+                      "morts=0\r\nnombre=4\r\nparties=1\r\n\r\n[Partie_1]\r\npreneur=A\r\n"
+                      "attaque=60\r\ndefense=-20\r\ncontrat=prise\r\nnbbouts=2\r\n"
+                      "Total_1=60\r\nTotal_2=-20\r\nTotal_3=-20\r\nTotal_4=-20\r\n");
+    }
+    Resultat r = lance({u"corrige"_s, f, u"1"_s, u"--comm"_s, u"retouchée"_s, u"--json"_s});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains(u"\"totaux\":[60,-20,-20,-20,0,0,0]"_s), qPrintable(r.out));
+    QCOMPARE(IniFile(f).litTexte(u"Partie_1"_s, u"comm"_s, {}), u"retouchée"_s);
+    const QByteArray avant = contenuDe(f);
+    r = lance({u"corrige"_s, f, u"1"_s, u"--contrat"_s, u"garde"_s});
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains(u"--points"_s), qPrintable(r.err));
+    QCOMPARE(contenuDe(f), avant);
+    r = lance({u"corrige"_s, f, u"1"_s, u"--contrat"_s, u"garde"_s, u"--points"_s, u"51"_s,
+               u"--bouts"_s, u"1"_s, u"--json"_s});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains(u"\"totaux\":[150,-50,-50,-50,0,0,0]"_s), qPrintable(r.out));
+    QCOMPARE(IniFile(f).litTexte(u"Partie_1"_s, u"points"_s, {}), u"51"_s);
 }
 
 // The slam is out of the margin and named; a date in the daylight-saving
@@ -445,6 +556,38 @@ void TestCliFeuille::erreurs_data() {
         << QStringList{u"stats"_s, QStringLiteral(QUORVEL_SOURCE_DIR "/CMakeLists.txt")} << 2
         << u"general"_s;
     QTest::newRow("export sans fichier") << QStringList{u"export"_s} << 2 << u"FICHIER"_s;
+    QTest::newRow("corrige : partie au-delà")
+        << QStringList{u"corrige"_s, ex, u"3"_s, u"--comm"_s, u"x"_s} << 2 << u"3"_s;
+    QTest::newRow("corrige : numéro invalide")
+        << QStringList{u"corrige"_s, ex, u"0"_s} << 2 << u"numéro de partie invalide"_s;
+    QTest::newRow("corrige : sans numéro") << QStringList{u"corrige"_s, ex} << 2 << u"FICHIER N"_s;
+    QTest::newRow("corrige : contrat inconnu")
+        << QStringList{u"corrige"_s, ex, u"1"_s, u"--contrat"_s, u"petite"_s} << 2 << u"petite"_s;
+    QTest::newRow("corrige : bouts invalides")
+        << QStringList{u"corrige"_s, ex, u"1"_s, u"--bouts"_s, u"4"_s} << 2 << u"bouts"_s;
+    QTest::newRow("corrige : poignée inconnue")
+        << QStringList{u"corrige"_s, ex, u"1"_s, u"--poignee"_s, u"quadruple"_s} << 2
+        << u"quadruple"_s;
+    QTest::newRow("corrige : points illisibles")
+        << QStringList{u"corrige"_s, ex, u"1"_s, u"--points"_s, u"4O"_s} << 2 << u"points"_s;
+    QTest::newRow("corrige : preneur inconnu")
+        << QStringList{u"corrige"_s, ex, u"1"_s, u"--preneur"_s, u"Zoé"_s} << 2 << u"Zoé"_s;
+    QTest::newRow("corrige : attaque fausse")
+        << QStringList{u"corrige"_s, ex, u"1"_s, u"--attaque"_s, u"100"_s} << 2
+        << u"l'attaque reçoit 264"_s;
+    QTest::newRow("corrige : pas de --nom")
+        << QStringList{u"corrige"_s, ex, u"1"_s, u"--nom"_s, u"X"_s} << 2
+        << u"option inconnue : --nom"_s;
+    QTest::newRow("corrige : fichier absent")
+        << QStringList{u"corrige"_s, u"absent.qvl"_s, u"1"_s} << 1 << u"absent.qvl"_s;
+    QTest::newRow("renomme : pas un joueur")
+        << QStringList{u"renomme"_s, ex, u"Zoé"_s, u"Zoe"_s} << 2 << u"Zoé"_s;
+    QTest::newRow("renomme : nom d'un autre")
+        << QStringList{u"renomme"_s, ex, u"Anne"_s, u"bruno"_s} << 2 << u"Bruno"_s;
+    QTest::newRow("renomme : nom vide")
+        << QStringList{u"renomme"_s, ex, u"Anne"_s, u" \t "_s} << 2 << u"vide"_s;
+    QTest::newRow("renomme : arguments manquants")
+        << QStringList{u"renomme"_s, ex, u"Anne"_s} << 2 << u"ANCIEN NOUVEAU"_s;
 }
 
 void TestCliFeuille::erreurs() {

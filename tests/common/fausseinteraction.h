@@ -21,13 +21,27 @@ public:
         Reponse parDefaut; // for a question: the button Enter presses
     };
 
+    // A question with buttons of its own, as asked.
+    struct Choix {
+        QString titre;
+        QString texte;
+        Icone icone;
+        QStringList boutons;
+        int parDefaut; // the button Enter presses
+        int echappe;   // the answer of Escape
+    };
+
     QList<Message> messages;  // every message box shown, in order
-    QList<Message> questions; // every question asked, in order
+    QList<Message> questions; // every question asked, in order (choices too)
+    QList<Choix> choixPoses;  // every question with buttons of its own, in order
     QList<DialogueFichier> dialoguesFichier;
     QList<QUrl> adresses; // every address opened
     bool ouvertureReussie = true;
 
     QQueue<bool> reponsesQuestion;
+    // The index of the button pressed. A choice with none queued here takes a
+    // Yes/No answer: true presses its first button, false escapes.
+    QQueue<int> reponsesChoix;
     QQueue<std::optional<QString>> reponsesOuvrir;
     QQueue<std::optional<QString>> reponsesEnregistrer;
     // Each answer acts on the dialog (select a name, click a button...) and
@@ -45,6 +59,22 @@ public:
             return false;
         }
         return reponsesQuestion.dequeue();
+    }
+    int choix(QWidget*, const QString& titre, const QString& texte, Icone icone,
+              const QStringList& boutons, int parDefaut, int echappe) override {
+        choixPoses << Choix{titre, texte, icone, boutons, parDefaut, echappe};
+        questions << Message{titre, texte, icone, parDefaut == 0 ? Reponse::Oui : Reponse::Non};
+        if (!reponsesChoix.isEmpty()) {
+            const int reponse = reponsesChoix.dequeue();
+            if (reponse >= 0 && reponse < boutons.size())
+                return reponse;
+            erreurs << QStringLiteral("réponse %1 hors des boutons de : ").arg(reponse) + texte;
+            return echappe;
+        }
+        if (!reponsesQuestion.isEmpty())
+            return reponsesQuestion.dequeue() ? 0 : echappe;
+        erreurs << QStringLiteral("question inattendue : ") + texte;
+        return echappe;
     }
     std::optional<QString> fichierAOuvrir(QWidget*, const DialogueFichier& d) override {
         dialoguesFichier << d;
@@ -77,7 +107,7 @@ public:
     // Empty when every call was expected and every answer used.
     QString verifie() const {
         QStringList tout = erreurs;
-        if (!reponsesQuestion.isEmpty())
+        if (!reponsesQuestion.isEmpty() || !reponsesChoix.isEmpty())
             tout << QStringLiteral("réponses à des questions non utilisées");
         if (!reponsesOuvrir.isEmpty() || !reponsesEnregistrer.isEmpty())
             tout << QStringLiteral("réponses à des dialogues de fichier non utilisées");

@@ -57,7 +57,7 @@ struct Soiree {
 
     // The note popup with the report of game 6, as a right press on its row shows it.
     void preparePostIt() {
-        const QTableWidget& liste = *MainForm.ListeParties;
+        const QTableView& liste = *MainForm.ListeParties;
         const int largeur = liste.horizontalHeader()->defaultSectionSize();
         const int hauteur = liste.verticalHeader()->defaultSectionSize();
         MainForm.ListePartiesMouseDown(Qt::RightButton,

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 class TstGrilleListe final : public QObject {
@@ -61,7 +61,7 @@ void TstGrilleListe::cellules() {
     QFETCH(int, colonne);
     QFETCH(int, ligne);
     QFETCH(QString, attendu);
-    QTableWidget liste;
+    QTableView liste;
     GrilleListe grille(liste);
     grille.setNbColonnes(4);
     grille.setNbLignes(3);
@@ -75,23 +75,24 @@ void TstGrilleListe::cellules() {
     }
     grille.setCellule(4, 1, QStringLiteral("perdue")); // outside: ignored
     QCOMPARE(grille.cellule(colonne, ligne), attendu);
-    // The table's own headers carry row 0 and column 0.
-    QCOMPARE(liste.horizontalHeaderItem(1)->text(), QStringLiteral("nom 2"));
-    QCOMPARE(liste.verticalHeaderItem(1)->text(), QStringLiteral("numéro 2"));
-    QCOMPARE(liste.item(1, 2)->text(), QStringLiteral("3,2"));
+    // The view's own headers carry row 0 and column 0.
+    const QAbstractItemModel& m = *liste.model();
+    QCOMPARE(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("nom 2"));
+    QCOMPARE(m.headerData(1, Qt::Vertical).toString(), QStringLiteral("numéro 2"));
+    QCOMPARE(m.data(m.index(1, 2)).toString(), QStringLiteral("3,2"));
 }
 
 void TstGrilleListe::tailles() {
-    QTableWidget liste;
+    QTableView liste;
     GrilleListe grille(liste);
     grille.setNbLignes(5);
     grille.setNbColonnes(12); // at most seven players
     QCOMPARE(grille.nbLignes(), 5);
     QCOMPARE(grille.nbColonnes(), 8);
-    QCOMPARE(liste.rowCount(), 4);
+    QCOMPARE(liste.model()->rowCount(), 4);
     // New rows have an empty number, not the table's own numbering.
     QCOMPARE(grille.cellule(0, 4), QString());
-    QVERIFY(liste.verticalHeaderItem(3) != nullptr);
+    QCOMPARE(liste.model()->headerData(3, Qt::Vertical), QVariant(QString()));
     grille.setNbLignes(0);
     QCOMPARE(grille.nbLignes(), 1);
     grille.setNbColonnes(-3);
@@ -100,7 +101,7 @@ void TstGrilleListe::tailles() {
 
 // The graph reads the list in place: a change shows at the next reading.
 void TstGrilleListe::sourcePourLeGraphe() {
-    QTableWidget liste;
+    QTableView liste;
     GrilleListe grille(liste);
     grille.setNbColonnes(3);
     grille.setNbLignes(2);

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -114,7 +114,7 @@ struct Banc {
     // A point of the list's own coordinates in the middle of cell (c, r),
     // as the list shows it now.
     QPoint centreCellule(int c, int r) {
-        const QTableWidget& l = *fenetre->ListeParties;
+        const QTableView& l = *fenetre->ListeParties;
         const int largeur = l.horizontalHeader()->defaultSectionSize();
         const int hauteur = l.verticalHeader()->defaultSectionSize();
         return l.contentsRect().topLeft() +
@@ -125,7 +125,7 @@ struct Banc {
     // that lies there (header row, number column or cells). The list takes
     // the focus first, as a click gives it: the roster's editing ends then.
     void presse(Qt::MouseButton bouton, int c, int r) {
-        QTableWidget& l = *fenetre->ListeParties;
+        QTableView& l = *fenetre->ListeParties;
         l.setFocus();
         const QPoint point = centreCellule(c, r);
         QWidget* cible = l.viewport();
@@ -657,8 +657,13 @@ void TstUMainForm::clicGaucheAnnuleEtRestaure() {
     p.presse(Qt::LeftButton, 1, 0);
     p.presse(Qt::LeftButton, 1, 4);
     QCOMPARE(p.f.questions.size(), 3);
-    // The list itself is left as it was.
-    QCOMPARE(p.ligneListe(1).at(1), QStringLiteral("264"));
+    // The list follows the totals worked out again: game 1 no longer counts,
+    // game 2 counts alone.
+    QVERIFY(p.ligneListe(1).at(1).isEmpty());
+    QCOMPARE(p.ligneListe(2).mid(1, 4), (QStringList{QStringLiteral("55"), QStringLiteral("-165"),
+                                                     QStringLiteral("55"), QStringLiteral("55")}));
+    QCOMPARE(IniFile(feuille).litEntier(QStringLiteral("Partie_2"), QStringLiteral("Total_2"), 0),
+             -165);
     QVERIFY2(p.f.verifie().isEmpty(), qPrintable(p.f.verifie()));
 }
 
@@ -921,7 +926,7 @@ void TstUMainForm::rafraichissementApresPartie() {
     for (int k = 1; k <= 4; ++k)
         p.nomme(k, QStringLiteral("J%1").arg(k));
     // The list was emptied by the start: its header is written again.
-    w.ListeParties->horizontalHeaderItem(0)->setText(QString());
+    w.ListeParties->model()->setHeaderData(0, Qt::Horizontal, QString());
     const qint32 totaux[8] = {0, 264, -88, 0, -176, 0, 0, 0};
     for (int k = 1; k <= 7; ++k)
         w.etat().Joueur[k].Total = totaux[k];

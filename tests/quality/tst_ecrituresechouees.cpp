@@ -16,7 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMap>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <csignal>
 #include <memory>
@@ -203,7 +203,7 @@ void TstEcrituresEchouees::annulationDansLaFenetre() {
     p.w->show();
     const auto avant = contenus(d);
     const QStringList vueAvant = p.vue();
-    const QTableWidget& l = *p.w->ListeParties;
+    const QTableView& l = *p.w->ListeParties;
     const int largeur = l.horizontalHeader()->defaultSectionSize();
     const int hauteur = l.verticalHeader()->defaultSectionSize();
     const QPoint ligne1 =

@@ -25,6 +25,8 @@ private slots:
     void bascule_data();
     void bascule();
     void echecDEcritureLaisseLeFichier();
+    void recalculDansLaMemeEcriture_data();
+    void recalculDansLaMemeEcriture();
 };
 
 void TestAnnulation::bascule_data() {
@@ -82,6 +84,83 @@ void TestAnnulation::echecDEcritureLaisseLeFichier() {
     QVERIFY2(erreur.contains(u"f.qvl"_s) && erreur.contains(u"disque plein"_s), qPrintable(erreur));
     QCOMPARE(d.lit(u"f.qvl"_s), feuille);
     QCOMPARE(d.fichiers(), QStringList{u"f.qvl"_s});
+}
+
+// Four players; game 2 cancelled before the totals were recomputed (it
+// still counts in game 3's totals); game 4, counted in "parties", has no section.
+const QByteArray quatre = "[general]\r\nJoueur_1=A\r\nJoueur_2=B\r\nJoueur_3=C\r\nJoueur_4=D\r\n"
+                          "morts=0\r\nnombre=4\r\nparties=4\r\n\r\n"
+                          "[Partie_1]\r\npreneur=A\r\nTotal_1=75\r\nTotal_2=-25\r\n"
+                          "Total_3=-25\r\nTotal_4=-25\r\n\r\n"
+                          "[Partie_2]\r\npreneur=B\r\nTotal_1=65\r\nTotal_2=5\r\n"
+                          "Total_3=-35\r\nTotal_4=-35\r\nvisible=0\r\n\r\n"
+                          "[Partie_3]\r\npreneur=C\r\nTotal_1=15\r\nTotal_2=-45\r\n"
+                          "Total_3=115\r\nTotal_4=-85\r\n"_ba;
+
+// The click's one write holds the new "visible" and every total it moves:
+// the cancelled games stop counting, their change kept under "ecarts".
+void TestAnnulation::recalculDansLaMemeEcriture_data() {
+    QTest::addColumn<QString>("numero");
+    QTest::addColumn<QList<QByteArray>>("remplacements"); // old line, new line, ...
+    QTest::newRow("annule la première")
+        << u"1"_s
+        << QList<QByteArray>{"Total_1=75\r\nTotal_2=-25\r\nTotal_3=-25\r\nTotal_4=-25\r\n",
+                             "Total_1=0\r\nTotal_2=0\r\nTotal_3=0\r\nTotal_4=0\r\n"
+                             "visible=0\r\necarts=75,-25,-25,-25,0,0,0\r\n",
+                             "Total_1=65\r\nTotal_2=5\r\nTotal_3=-35\r\nTotal_4=-35\r\n"
+                             "visible=0\r\n",
+                             "Total_1=0\r\nTotal_2=0\r\nTotal_3=0\r\nTotal_4=0\r\n"
+                             "visible=0\r\necarts=-10,30,-10,-10,0,0,0\r\n",
+                             "Total_1=15\r\nTotal_2=-45\r\nTotal_3=115\r\nTotal_4=-85\r\n",
+                             "Total_1=-50\r\nTotal_2=-50\r\nTotal_3=150\r\nTotal_4=-50\r\n"};
+    QTest::newRow("récupère l'annulée : rien ne bouge que sa clé")
+        << u"2"_s << QList<QByteArray>{"visible=0\r\n", "visible=1\r\n"};
+    QTest::newRow("annule la dernière")
+        << u"3"_s
+        << QList<QByteArray>{"Total_1=65\r\nTotal_2=5\r\nTotal_3=-35\r\nTotal_4=-35\r\n"
+                             "visible=0\r\n",
+                             "Total_1=75\r\nTotal_2=-25\r\nTotal_3=-25\r\nTotal_4=-25\r\n"
+                             "visible=0\r\necarts=-10,30,-10,-10,0,0,0\r\n",
+                             "Total_1=15\r\nTotal_2=-45\r\nTotal_3=115\r\nTotal_4=-85\r\n",
+                             "Total_1=75\r\nTotal_2=-25\r\nTotal_3=-25\r\nTotal_4=-25\r\n"
+                             "visible=0\r\necarts=-50,-50,150,-50,0,0,0\r\n"};
+    // A game listed without a section: created cancelled, holding the totals
+    // before it, so the next game's change stays what it was.
+    QTest::newRow("partie sans section")
+        << u"4"_s
+        << QList<QByteArray>{"Total_1=65\r\nTotal_2=5\r\nTotal_3=-35\r\nTotal_4=-35\r\n"
+                             "visible=0\r\n",
+                             "Total_1=75\r\nTotal_2=-25\r\nTotal_3=-25\r\nTotal_4=-25\r\n"
+                             "visible=0\r\necarts=-10,30,-10,-10,0,0,0\r\n",
+                             "Total_1=15\r\nTotal_2=-45\r\nTotal_3=115\r\nTotal_4=-85\r\n",
+                             "Total_1=25\r\nTotal_2=-75\r\nTotal_3=125\r\nTotal_4=-75\r\n"
+                             "\r\n[Partie_4]\r\nvisible=0\r\nTotal_1=25\r\nTotal_2=-75\r\n"
+                             "Total_3=125\r\nTotal_4=-75\r\n"};
+}
+
+void TestAnnulation::recalculDansLaMemeEcriture() {
+    QFETCH(QString, numero);
+    QFETCH(QList<QByteArray>, remplacements);
+    const DossierTest d;
+    d.ecrit(u"f.qvl"_s, quatre);
+    IniFile ini(d.chemin(u"f.qvl"_s));
+    int ecritures = 0;
+    ini.remplaceEcrivain([&ecritures](const QString& c, const QByteArray& o, QString* r) {
+        ++ecritures;
+        return IniFile::ecritAtomique(c, o, r);
+    });
+    QString erreur;
+    QVERIFY2(basculeVisibilite(ini, numero, &erreur), qPrintable(erreur));
+    QCOMPARE(ecritures, 1);
+    QByteArray attendu = quatre;
+    qsizetype depuis = 0;
+    for (qsizetype i = 0; i + 1 < remplacements.size(); i += 2) {
+        const qsizetype ou = attendu.indexOf(remplacements[i], depuis);
+        QVERIFY(ou >= 0);
+        attendu.replace(ou, remplacements[i].size(), remplacements[i + 1]);
+        depuis = ou + remplacements[i + 1].size();
+    }
+    QCOMPARE(d.lit(u"f.qvl"_s), attendu);
 }
 
 QTEST_GUILESS_MAIN(TestAnnulation)

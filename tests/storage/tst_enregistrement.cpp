@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray contenu(const QString& chemin) {
@@ -46,7 +48,12 @@ private slots:
     void echecRendLesTotaux();
     void refusAvantToutChangement_data();
     void refusAvantToutChangement();
-    void sectionExistanteGardeSesAutresCles();
+    void partieRemplaceeDansLeFichierDeTravail();
+    void correctionReecritLaPartie();
+    void correctionRefuseUnAutreNombreDeJoueurs_data();
+    void correctionRefuseUnAutreNombreDeJoueurs();
+    void commentaireAllerRetour_data();
+    void commentaireAllerRetour();
     void figuresDeLaDefense_data();
     void figuresDeLaDefense();
     void rosterChange_data();
@@ -218,7 +225,9 @@ void TestEnregistrement::refusAvantToutChangement() {
         QCOMPARE(e.Joueur[size_t(k)].Total, 0);
 }
 
-void TestEnregistrement::sectionExistanteGardeSesAutresCles() {
+// A game recorded again under its number replaces the old one: a key the new
+// game has not (here the partner) does not stay behind.
+void TestEnregistrement::partieRemplaceeDansLeFichierDeTravail() {
     QTemporaryDir dir;
     const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
     EtatFeuille e = quatreJoueurs(chemin);
@@ -235,11 +244,124 @@ void TestEnregistrement::sectionExistanteGardeSesAutresCles() {
     p.saisie.contrat = Prise;
     QVERIFY(enregistrePartie(e, p).ok);
     const IniFile ini(dir.filePath(QStringLiteral("nouveau.tmp")));
-    QCOMPARE(ini.litTexte(QStringLiteral("Partie_1"), QStringLiteral("appele"), {}),
-             QStringLiteral("Bruno"));
+    QCOMPARE(ini.litTexte(QStringLiteral("Partie_1"), QStringLiteral("appele"), u"absent"_s),
+             u"absent"_s);
     QCOMPARE(ini.litTexte(QStringLiteral("Partie_1"), QStringLiteral("contrat"), {}),
              QStringLiteral("prise"));
     QCOMPARE(ini.litEntier(QStringLiteral("general"), QStringLiteral("parties"), 0), 1);
+    QCOMPARE(e.Joueur[1].Total, 120);
+}
+
+// The correction of a cancelled game that carried every optional key: the
+// section comes back in the recording's order with only the new game's keys,
+// its date and "visible" kept (a key of its own before them stays); the game
+// still counts nowhere, the later game's totals lose what the old one added.
+void TestEnregistrement::correctionReecritLaPartie() {
+    const QByteArray general = "[general]\r\nJoueur_1=Anne\r\nJoueur_2=Bruno\r\nJoueur_3=Claire\r\n"
+                               "Joueur_4=David\r\nJoueur_5=\r\nJoueur_6=\r\nJoueur_7=\r\n"
+                               "morts=0\r\nnombre=4\r\nparties=2\r\n\r\n";
+    const QByteArray zeros = "Total_5=0\r\nTotal_6=0\r\nTotal_7=0\r\n";
+    const QByteArray partie2 = "[Partie_2]\r\ndatetime=05/03/2021 21:15:02\r\npreneur=Bruno\r\n"
+                               "attaque=75\r\ndefense=-25\r\ncontrat=prise\r\nnbbouts=2\r\n";
+    const QByteArray avant =
+        general +
+        "[Partie_1]\r\nnote=à garder\r\ndatetime=05/03/2021 21:07:45\r\npreneur=Anne\r\n"
+        "appele=Bruno\r\nmort1=Claire\r\nmort2=David\r\nattaque=264\r\ndefense=-88\r\n"
+        "contrat=garde\r\nnbbouts=3\r\npetitaubout=preneur\r\npoignee=simple\r\n"
+        "chelem=realise\r\ncomm=vieux\r\nTotal_1=264\r\nTotal_2=-88\r\nTotal_3=-88\r\n"
+        "Total_4=-88\r\n" +
+        zeros + "points=45\r\ndonneur=Anne\r\nvisible=0\r\n\r\n" + partie2 +
+        "Total_1=239\r\nTotal_2=-13\r\nTotal_3=-113\r\nTotal_4=-113\r\n" + zeros;
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(avant);
+    }
+    EtatFeuille e = etatApresChargement(chargeFeuille(chemin), chemin);
+    PartieAEnregistrer p = partie("1", 3, 30, QDateTime(QDate(2030, 1, 1), QTime(12, 0)));
+    p.saisie.contrat = Prise;
+    // A write that fails leaves the sheet and the state as they were.
+    const ResultatEnregistrement echec =
+        enregistrePartie(e, p, [](const QString&, const QByteArray&, QString* raison) {
+            *raison = QStringLiteral("disque plein");
+            return false;
+        });
+    QVERIFY(!echec.ok);
+    QVERIFY(!echec.refusee);
+    QCOMPARE(contenu(chemin), avant);
+    QCOMPARE(e.Joueur[2].Total, -13);
+    const ResultatEnregistrement r = enregistrePartie(e, p);
+    QVERIFY2(r.ok, qPrintable(r.erreur));
+    QCOMPARE(r.parties, 2);
+    const QByteArray apres =
+        general +
+        "[Partie_1]\r\nnote=à garder\r\ndatetime=05/03/2021 21:07:45\r\npreneur=Claire\r\n"
+        "attaque=-90\r\ndefense=30\r\ncontrat=prise\r\nnbbouts=2\r\nTotal_1=0\r\n"
+        "Total_2=0\r\nTotal_3=0\r\nTotal_4=0\r\n" +
+        zeros + "visible=0\r\necarts=30,30,-90,30,0,0,0\r\n\r\n" + partie2 +
+        "Total_1=-25\r\nTotal_2=75\r\nTotal_3=-25\r\nTotal_4=-25\r\n" + zeros;
+    QCOMPARE(contenu(chemin), apres);
+    // The state holds the sheet's totals now, those of its last game.
+    const QList<int> totaux{-25, 75, -25, -25, 0, 0, 0};
+    for (int k = 1; k <= 7; ++k)
+        QCOMPARE(e.Joueur[size_t(k)].Total, totaux[k - 1]);
+}
+
+void TestEnregistrement::correctionRefuseUnAutreNombreDeJoueurs_data() {
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<int>("morts");
+    QTest::newRow("une joueuse de plus") << 5 << 0;
+    QTest::newRow("un joueur de moins") << 3 << 0;
+    QTest::newRow("autant, dont un mort") << 3 << 1;
+}
+
+void TestEnregistrement::correctionRefuseUnAutreNombreDeJoueurs() {
+    QFETCH(int, nombre);
+    QFETCH(int, morts);
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), chemin);
+    QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray avant = contenu(chemin);
+    EtatFeuille e = etatApresChargement(chargeFeuille(chemin), chemin);
+    e.Joueur[5].Noms = QStringLiteral("Eve");
+    e.Nombre = quint8(nombre);
+    e.Morts = quint8(morts);
+    const EtatFeuille etatAvant = e;
+    PartieAEnregistrer p = partie("1", 2, -25, QDateTime::currentDateTime());
+    p.saisie.contrat = Prise;
+    const ResultatEnregistrement r = enregistrePartie(e, p);
+    QVERIFY(!r.ok);
+    QVERIFY(r.refusee);
+    QVERIFY2(r.erreur.contains(u"n°1"_s) && r.erreur.contains(u"4 joueurs"_s),
+             qPrintable(r.erreur));
+    QCOMPARE(contenu(chemin), avant);
+    for (int k = 1; k <= 7; ++k)
+        QCOMPARE(e.Joueur[size_t(k)].Total, etatAvant.Joueur[size_t(k)].Total);
+}
+
+// A comment goes into the sheet and comes back as typed, line breaks made
+// plain LF; a backslash, even one before an "n", is a backslash.
+void TestEnregistrement::commentaireAllerRetour_data() {
+    QTest::addColumn<QString>("saisi");
+    QTest::addColumn<QString>("relu");
+    QTest::newRow("vide") << QString() << QString();
+    QTest::newRow("LF") << u"un\ndeux"_s << u"un\ndeux"_s;
+    QTest::newRow("CR LF et CR") << u"a\r\nb\rc"_s << u"a\nb\nc"_s;
+    QTest::newRow("barre oblique et n") << u"c:\\new"_s << u"c:\\new"_s;
+    QTest::newRow("barres doublées") << u"\\\\n\\"_s << u"\\\\n\\"_s;
+    QTest::newRow("barre finale") << u"fin\\"_s << u"fin\\"_s;
+    QTest::newRow("lignes vides") << u"\n\nx\n"_s << u"\n\nx\n"_s;
+}
+
+void TestEnregistrement::commentaireAllerRetour() {
+    QFETCH(QString, saisi);
+    QFETCH(QString, relu);
+    const QString stocke = commentaireStocke(saisi);
+    QVERIFY(!stocke.contains(u'\n') && !stocke.contains(u'\r'));
+    QCOMPARE(commentaireLu(stocke), relu);
 }
 
 // The settlement follows the defence figure as given (not the score unit of

@@ -37,6 +37,8 @@ private slots:
     void reecritureGardeCommentairesEtLignesSansCle();
     void ecrituresEnPlaceEtEnFin();
     void valeurNeCreeJamaisDeLigne();
+    void effaceCle_data();
+    void effaceCle();
     void marqueDOrdreGardee_data();
     void marqueDOrdreGardee();
     void dateHeureFormes_data();
@@ -347,6 +349,98 @@ void TestIniFile::valeurNeCreeJamaisDeLigne() {
              QStringLiteral("un  [general] parties=9 fin"));
     QCOMPARE(relu.litTexte(QStringLiteral("s"), QStringLiteral("a"), QStringLiteral("-")),
              QStringLiteral("-"));
+}
+
+namespace {
+
+// Erasures ("-section/clé") and writes ("section/clé=valeur") in order,
+// separated by " | ".
+void appliqueOperations(IniFile& ini, const QString& operations) {
+    for (const QString& op : operations.split(QStringLiteral(" | "))) {
+        const bool efface = op.startsWith(u'-');
+        const QString corps = efface ? op.mid(1) : op;
+        const qsizetype barre = corps.indexOf(u'/');
+        const QString section = corps.left(barre);
+        if (efface) {
+            ini.effaceCle(section, corps.mid(barre + 1));
+        } else {
+            const qsizetype egal = corps.indexOf(u'=');
+            ini.ecritTexte(section, corps.mid(barre + 1, egal - barre - 1), corps.mid(egal + 1));
+        }
+    }
+}
+
+const QByteArray feuilleAEffacer = "[general]\r\nparties=2\r\nnombre=4\r\n; note\r\nPARTIES=9\r\n"
+                                   "\r\n[Partie_1]\r\nvisible=0\r\npreneur=Anne\r\n"
+                                   "\r\n[partie_1]\r\nvisible=1\r\n";
+
+} // namespace
+
+void TestIniFile::effaceCle_data() {
+    QTest::addColumn<QString>("operations");
+    QTest::addColumn<QString>("section"); // then read: the erased key gives the default
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QString>("lue");
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::newRow("une clé") << "-general/nombre"
+                             << "general"
+                             << "nombre"
+                             << "<defaut>"
+                             << QByteArray("[general]\r\nparties=2\r\n; note\r\nPARTIES=9\r\n"
+                                           "\r\n[Partie_1]\r\nvisible=0\r\npreneur=Anne\r\n"
+                                           "\r\n[partie_1]\r\nvisible=1\r\n");
+    QTest::newRow("ses doublons aussi, casse ignorée")
+        << "-GENERAL/Parties"
+        << "general"
+        << "parties"
+        << "<defaut>"
+        << QByteArray("[general]\r\nnombre=4\r\n; note\r\n"
+                      "\r\n[Partie_1]\r\nvisible=0\r\npreneur=Anne\r\n"
+                      "\r\n[partie_1]\r\nvisible=1\r\n");
+    QTest::newRow("réécrite : en fin de section, la section doublée intacte")
+        << "-Partie_1/visible | Partie_1/visible=1"
+        << "Partie_1"
+        << "visible"
+        << "1"
+        << QByteArray("[general]\r\nparties=2\r\nnombre=4\r\n; note\r\nPARTIES=9\r\n"
+                      "\r\n[Partie_1]\r\npreneur=Anne\r\nvisible=1\r\n"
+                      "\r\n[partie_1]\r\nvisible=1\r\n");
+    QTest::newRow("écrite après la lecture")
+        << "Partie_1/comm=x | general/parties=3 | -Partie_1/comm"
+        << "Partie_1"
+        << "comm"
+        << "<defaut>"
+        << QByteArray("[general]\r\nparties=3\r\nnombre=4\r\n; note\r\nPARTIES=9\r\n"
+                      "\r\n[Partie_1]\r\nvisible=0\r\npreneur=Anne\r\n"
+                      "\r\n[partie_1]\r\nvisible=1\r\n");
+    QTest::newRow("écrite, effacée, réécrite")
+        << "general/x=1 | general/y=2 | -general/x | general/x=3"
+        << "general"
+        << "x"
+        << "3"
+        << QByteArray("[general]\r\nparties=2\r\nnombre=4\r\n; note\r\nPARTIES=9\r\ny=2\r\nx=3\r\n"
+                      "\r\n[Partie_1]\r\nvisible=0\r\npreneur=Anne\r\n"
+                      "\r\n[partie_1]\r\nvisible=1\r\n");
+    QTest::newRow("absente : rien") << "-general/absente | -inconnue/parties"
+                                    << "general"
+                                    << "parties"
+                                    << "2" << feuilleAEffacer;
+}
+
+// An erased key leaves the sheet, its duplicates with it; written again, it
+// goes at the end of its section.
+void TestIniFile::effaceCle() {
+    QFETCH(QString, operations);
+    QFETCH(QString, section);
+    QFETCH(QString, cle);
+    QFETCH(QString, lue);
+    QFETCH(QByteArray, attendu);
+    IniFile ini = IniFile::depuisOctets(feuilleAEffacer);
+    appliqueOperations(ini, operations);
+    QCOMPARE(ini.litTexte(section, cle, QStringLiteral("<defaut>")), lue);
+    QCOMPARE(ini.octets(), attendu);
+    const IniFile relu = IniFile::depuisOctets(attendu);
+    QCOMPARE(relu.litTexte(section, cle, QStringLiteral("<defaut>")), lue);
 }
 
 void TestIniFile::marqueDOrdreGardee_data() {

@@ -141,17 +141,15 @@ QList<Texte> textesDe(QWidget& fenetre) {
         if (auto* l = qobject_cast<QListWidget*>(w))
             for (int i = 0; i < l->count(); ++i)
                 textes << Texte{ou, l->item(i)->text()};
-        if (auto* t = qobject_cast<QTableWidget*>(w)) {
+        if (auto* t = qobject_cast<QTableView*>(w); t != nullptr && t->model() != nullptr) {
+            const QAbstractItemModel& m = *t->model();
             textes << Texte{ou, t->property("coin").toString()};
-            for (int c = 0; c < t->columnCount(); ++c)
-                if (const QTableWidgetItem* i = t->horizontalHeaderItem(c))
-                    textes << Texte{ou, i->text()};
-            for (int r = 0; r < t->rowCount(); ++r) {
-                if (const QTableWidgetItem* i = t->verticalHeaderItem(r))
-                    textes << Texte{ou, i->text()};
-                for (int c = 0; c < t->columnCount(); ++c)
-                    if (const QTableWidgetItem* i = t->item(r, c))
-                        textes << Texte{ou, i->text()};
+            for (int c = 0; c < m.columnCount(); ++c)
+                textes << Texte{ou, m.headerData(c, Qt::Horizontal).toString()};
+            for (int r = 0; r < m.rowCount(); ++r) {
+                textes << Texte{ou, m.headerData(r, Qt::Vertical).toString()};
+                for (int c = 0; c < m.columnCount(); ++c)
+                    textes << Texte{ou, m.data(m.index(r, c)).toString()};
             }
         }
     }
@@ -290,7 +288,7 @@ void TestTraductions::catalogue() {
 // What each row does before the walk; every row reads the windows as the
 // previous rows left them.
 QList<Texte> TestTraductions::prepare(const QString& etape) {
-    QTableWidget& liste = *main_->ListeParties;
+    QTableView& liste = *main_->ListeParties;
     const int largeur = liste.horizontalHeader()->defaultSectionSize();
     const int hauteur = liste.verticalHeader()->defaultSectionSize();
     const QPoint coin = liste.contentsRect().topLeft();

@@ -1,0 +1,210 @@
+// The whole-process benchmark: quorvel-cli's statistics and export on sheets
+// of 1,000 to 100,000 games, each run as its own process as a user runs it,
+// against `wc -l` on the same files, with the peak memory of each. Prints two
+// tables ready to paste into markdown: the measures, then the targets.
+
+#include "bench/generateur.h"
+#include "bench/mesureprocessus.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int tailles[] = {1000, 10000, 100000};
+
+struct Ligne {
+    std::string commande; // as shown in the table
+    int parties = -1;     // -1: no sheet
+    double octets = 0;    // the sheet's size
+    Mesure mesure;
+};
+
+void usage(std::FILE* flux) {
+    std::fprintf(flux,
+                 "Usage: quorvel-bench-processus [--repetitions N] [--cli PATH]\n"
+                 "  --repetitions N  runs of each command, the fastest kept (default 10)\n"
+                 "  --cli PATH       the quorvel-cli to measure (default: the one built beside)\n");
+}
+
+[[noreturn]] void echoue(const std::string& message) {
+    std::fprintf(stderr, "quorvel-bench-processus: %s\n", message.c_str());
+    std::exit(1);
+}
+
+std::string milliers(int n) {
+    const std::string chiffres = std::to_string(n);
+    std::string s;
+    for (std::size_t i = 0; i < chiffres.size(); ++i) {
+        if (i > 0 && (chiffres.size() - i) % 3 == 0)
+            s.push_back(',');
+        s.push_back(chiffres[i]);
+    }
+    return s;
+}
+
+std::string cheminFeuille(const QTemporaryDir& dossier, int parties) {
+    return dossier.filePath(QStringLiteral("bench-%1.qvl").arg(parties)).toStdString();
+}
+
+// The sheets are written by a child process, so that this one, whose copies
+// run the measured commands, never holds a sheet in memory.
+void genereFeuilles(const QTemporaryDir& dossier) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        echoue(std::string("cannot start the process that writes the sheets: ") +
+               std::strerror(errno));
+    if (pid == 0) {
+        for (int n : tailles)
+            genereFeuille(QString::fromStdString(cheminFeuille(dossier, n)), n, 7);
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
+    int statut = 0;
+    while (::waitpid(pid, &statut, 0) < 0)
+        if (errno != EINTR)
+            echoue(std::string("cannot wait for the sheets: ") + std::strerror(errno));
+    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+        echoue("the sheets could not be written in " + dossier.path().toStdString() +
+               ": check the space left in the temporary folder (TMPDIR)");
+}
+
+Mesure mesure(const std::vector<std::string>& commande, int fois) {
+    std::string erreur;
+    const auto m = mesureCommande(commande, fois, erreur);
+    if (!m)
+        echoue(erreur);
+    return *m;
+}
+
+double ms(double secondes) {
+    return secondes * 1e3;
+}
+
+double mo(double octets) {
+    return octets / 1e6;
+}
+
+void afficheMesures(const std::vector<Ligne>& lignes, const std::map<int, double>& wc) {
+    std::printf("| command | games | file | fastest | x wc -l | peak memory | peak / file |\n"
+                "|---|---:|---:|---:|---:|---:|---:|\n");
+    for (const Ligne& l : lignes) {
+        const double memoire = double(l.mesure.memoireKo) * 1024.0;
+        if (l.parties < 0) {
+            std::printf("| `%s` | – | – | %.2f ms | – | %.1f MB | – |\n", l.commande.c_str(),
+                        ms(l.mesure.secondes), mo(memoire));
+            continue;
+        }
+        std::printf("| `%s` | %s | %.2f MB | %.2f ms | %.1f | %.1f MB | %.1f |\n",
+                    l.commande.c_str(), milliers(l.parties).c_str(), mo(l.octets),
+                    ms(l.mesure.secondes), l.mesure.secondes / wc.at(l.parties), mo(memoire),
+                    memoire / l.octets);
+    }
+}
+
+void cible(const char* quoi, double mesure, const char* but, bool atteinte) {
+    std::printf("| %s | %.2f | %s | %s |\n", quoi, mesure, but, atteinte ? "met" : "not met");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    int fois = 10;
+    std::string cli = QUORVEL_CLI;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            usage(stdout);
+            return 0;
+        }
+        if ((a == "--repetitions" || a == "--cli") && i + 1 < argc) {
+            const std::string v = argv[++i];
+            if (a == "--cli") {
+                cli = v;
+                continue;
+            }
+            char* fin = nullptr;
+            const long n = std::strtol(v.c_str(), &fin, 10);
+            if (fin == v.c_str() || *fin != '\0' || n < 1 || n > 1000)
+                echoue("--repetitions takes a whole number from 1 to 1000, not \"" + v + "\"");
+            fois = int(n);
+            continue;
+        }
+        usage(stderr);
+        echoue("unknown or incomplete option \"" + a + "\"");
+    }
+    if (::access(cli.c_str(), X_OK) != 0)
+        echoue("cannot run " + cli + ": " + std::strerror(errno) +
+               "; build quorvel-cli or give its path with --cli");
+    const std::string wc = trouveProgramme("wc");
+    if (wc.empty())
+        echoue("wc is not on PATH: install coreutils");
+
+    const QTemporaryDir dossier;
+    if (!dossier.isValid())
+        echoue("cannot create a temporary folder: " + dossier.errorString().toStdString());
+    std::fprintf(stderr, "Writing the sheets of 1,000, 10,000 and 100,000 games...\n");
+    genereFeuilles(dossier);
+    std::fprintf(stderr, "Running each command %d times...\n", fois);
+
+    std::vector<Ligne> lignes;
+    lignes.push_back({"quorvel-cli --version", -1, 0, mesure({cli, "--version"}, fois)});
+    std::map<int, double> wcSecondes;
+    std::map<std::string, std::map<int, Ligne>> parCommande;
+    const std::pair<const char*, std::vector<std::string>> commandes[] = {
+        {"wc -l", {wc, "-l"}},
+        {"quorvel-cli stats", {cli, "stats"}},
+        {"quorvel-cli export -o /dev/null", {cli, "export"}},
+    };
+    for (const auto& [nom, debut] : commandes) {
+        for (int n : tailles) {
+            const std::string feuille = cheminFeuille(dossier, n);
+            std::vector<std::string> commande = debut;
+            commande.push_back(feuille);
+            if (commande[1] == "export")
+                commande.insert(commande.end(), {"-o", "/dev/null"});
+            Ligne l{nom, n, double(QFileInfo(QString::fromStdString(feuille)).size()),
+                    mesure(commande, fois)};
+            if (commande[0] == wc)
+                wcSecondes[n] = l.mesure.secondes;
+            parCommande[nom][n] = l;
+            lignes.push_back(l);
+        }
+    }
+
+    std::printf("\nWhole process: the fastest of %d runs, the largest peak resident memory\n\n",
+                fois);
+    afficheMesures(lignes, wcSecondes);
+
+    const double depart = lignes.front().mesure.secondes;
+    const auto& stats = parCommande.at("quorvel-cli stats");
+    const auto& exporte = parCommande.at("quorvel-cli export -o /dev/null");
+    const double stats100k = stats.at(100000).mesure.secondes / wcSecondes.at(100000);
+    const double stats10kSansDepart =
+        (stats.at(10000).mesure.secondes - depart) / wcSecondes.at(10000);
+    const auto croissance = [](const std::map<int, Ligne>& l) {
+        return l.at(100000).mesure.secondes / l.at(10000).mesure.secondes;
+    };
+    const Ligne& s100k = stats.at(100000);
+    const double memoireSurFichier = double(s100k.mesure.memoireKo) * 1024.0 / s100k.octets;
+
+    std::printf("\n| target | measured | aim | |\n|---|---:|---|---|\n");
+    cible("`stats`, 100,000 games, x `wc -l`", stats100k, "≤ 10", stats100k <= 10);
+    cible("`stats` less the start (`--version`), 10,000 games, x `wc -l`", stats10kSansDepart,
+          "≤ 3", stats10kSansDepart <= 3);
+    cible("`stats`, 100k / 10k", croissance(stats), "≤ 11", croissance(stats) <= 11);
+    cible("`export`, 100k / 10k", croissance(exporte), "≤ 11", croissance(exporte) <= 11);
+    cible("`stats` peak memory / file, 100,000 games", memoireSurFichier, "< 3",
+          memoireSurFichier < 3);
+    return 0;
+}

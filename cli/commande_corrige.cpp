@@ -1,0 +1,230 @@
+#include "cli/commun.h"
+#include "cli/partie.h"
+
+#include "core/donneur.h"
+#include "core/noms.h"
+#include "core/roles.h"
+#include "storage/correction.h"
+#include "storage/detailpartie.h"
+#include "storage/enregistrement.h"
+#include "storage/verrou.h"
+
+#include "core/entiers.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const char* const usageCorrige =
+    "Usage : quorvel-cli corrige FICHIER N [options]\n"
+    "  Remplace la partie N ; une option absente garde la valeur enregistrée.\n"
+    "  --preneur NOM  --appele NOM (5 joueurs actifs)  --mort NOM (autant que de morts)\n"
+    "  --contrat, --points, --points-par, --bouts, --bouts-par\n"
+    "  --petit S|aucun  --poignee P|aucune  --chelem C|aucun\n"
+    "  --defense Y (remplace le score de chaque défenseur)\n"
+    "  --attaque X (vérifié : ce que reçoit l'attaque, Y une fois par défenseur)\n"
+    "  --comm TEXTE (vide : pas de commentaire)  --donneur NOM\n"
+    "  --json (la partie, son détail et les totaux de la feuille)\n";
+
+// The flags that change how the game scores: given, the figures are worked
+// out again from the game as corrected.
+const char* const optionsDuScore[] = {"contrat",   "points", "points-par", "bouts",
+                                      "bouts-par", "petit",  "poignee",    "chelem"};
+
+bool aucun(const QString& valeur) {
+    return valeur == QLatin1String("aucun") || valeur == QLatin1String("aucune");
+}
+
+// The game as recorded, with the flags given laid over it; "aucun" takes a
+// petit au bout, a poignée or a slam away.
+bool saisieCorrigee(const Options& o, const PartieRelue& relue, SaisieScore& saisie,
+                    QString& erreur) {
+    Options donnees = o;
+    saisie = relue.saisie;
+    const QString petit = QStringLiteral("petit");
+    const QString poignee = QStringLiteral("poignee");
+    const QString chelem = QStringLiteral("chelem");
+    if (o.a(petit) && aucun(o.valeur(petit))) {
+        saisie.petit = false;
+        donnees.valeurs.remove(petit);
+    }
+    if (o.a(poignee) && aucun(o.valeur(poignee))) {
+        saisie.poignee = Poignee::Aucune;
+        donnees.valeurs.remove(poignee);
+    }
+    if (o.a(chelem) && aucun(o.valeur(chelem))) {
+        saisie.chelemAnnonce = saisie.chelemRealise = false;
+        donnees.valeurs.remove(chelem);
+    }
+    if (!lisSaisie(donnees, saisie, erreur))
+        return false;
+    // lisSaisie puts "0" for points not given: the recorded ones stay.
+    if (!o.a(QStringLiteral("points")))
+        saisie.points = relue.saisie.points;
+    return true;
+}
+
+// The roster's name for one stored in a game (case aside), as the picker
+// offers it; the stored name itself when the roster has it not.
+QString nomDuRoster(const EtatFeuille& etat, const QString& stocke) {
+    const QString nom = faitNom(stocke);
+    for (int k = 1; k <= NbSlots; ++k)
+        if (!nom.isEmpty() && memeNom(etat.Joueur[size_t(k)].Noms, nom))
+            return etat.Joueur[size_t(k)].Noms;
+    return nom;
+}
+
+} // namespace
+
+int commandeCorrige(const QStringList& arguments, Sortie& sortie) {
+    QList<DefinitionOption> defs = optionsSaisie();
+    defs << DefinitionOption{QStringLiteral("preneur")}
+         << DefinitionOption{QStringLiteral("appele")}
+         << DefinitionOption{QStringLiteral("mort"), true, true}
+         << DefinitionOption{QStringLiteral("attaque")}
+         << DefinitionOption{QStringLiteral("defense")} << DefinitionOption{QStringLiteral("comm")}
+         << DefinitionOption{QStringLiteral("donneur")}
+         << DefinitionOption{QStringLiteral("json"), false};
+    int code = 0;
+    const auto o = analyse(arguments, defs, 2, QString::fromUtf8(usageCorrige), sortie, code);
+    if (!o)
+        return code;
+    const QString chemin = o->positionnels[0];
+
+    // One writer per sheet: read once its lock is held.
+    Verrou verrou;
+    QString erreur;
+    if (QFileInfo(chemin).isFile() && !prendVerrou(verrou, chemin, attenteVerrouMs, &erreur))
+        return sortie.fichier(erreur);
+    IniFile ini(chemin);
+    const auto n = partieDeLaFeuille(ini, o->positionnels[1], sortie, code);
+    if (!n)
+        return code;
+    const std::optional<PartieRelue> relue = partieRelue(ini, *n);
+    if (!relue)
+        return sortie.usage(QStringLiteral("la partie %1 n'est pas dans la feuille « %2 » (elle "
+                                           "n'a pas de section « Partie_%1 ») : rien à corriger.")
+                                .arg(*n)
+                                .arg(chemin));
+    SaisieScore saisie;
+    if (!saisieCorrigee(*o, *relue, saisie, erreur))
+        return sortie.usage(erreur);
+
+    // The table as the start-up leaves it: the roster and size of "general".
+    EtatFeuille etat = etatApresChargement(chargeFeuille(ini), chemin);
+
+    // The roles: those given, else the recorded ones (under the roster's
+    // spelling of their names).
+    const auto donneOuRecu = [&](const char* option,
+                                 const QString& stocke) -> std::optional<QString> {
+        const QString nom = QString::fromLatin1(option);
+        if (o->a(nom))
+            return o->valeur(nom);
+        if (stocke.isEmpty())
+            return std::nullopt;
+        return nomDuRoster(etat, stocke);
+    };
+    NomsDesRoles noms;
+    noms.preneur = donneOuRecu("preneur", relue->preneur);
+    // A partner recorded where the table asks for none is left out.
+    if (o->a(QStringLiteral("appele")) || rolesDemandes(etat).contains(Role::Appele))
+        noms.appele = donneOuRecu("appele", relue->appele);
+    if (o->a(QStringLiteral("mort"))) {
+        noms.morts = o->toutes(QStringLiteral("mort"));
+    } else {
+        for (const QString& mort : {relue->mort1, relue->mort2})
+            if (!mort.isEmpty() && noms.morts.size() < etat.Morts)
+                noms.morts << nomDuRoster(etat, mort);
+    }
+    // A refusal says which roles were taken from the game as recorded.
+    QStringList repris;
+    if (!o->a(QStringLiteral("preneur")) && noms.preneur)
+        repris << QStringLiteral("preneur %1").arg(*noms.preneur);
+    if (!o->a(QStringLiteral("appele")) && noms.appele)
+        repris << QStringLiteral("appelé %1").arg(*noms.appele);
+    if (!o->a(QStringLiteral("mort")))
+        for (const QString& mort : std::as_const(noms.morts))
+            repris << QStringLiteral("mort %1").arg(mort);
+    const QString complement =
+        repris.isEmpty() ? QString()
+                         : QStringLiteral("(repris de la partie %1 : %2 ; donnez --preneur, "
+                                          "--appele ou --mort pour les changer)")
+                               .arg(*n)
+                               .arg(repris.join(QStringLiteral(", ")));
+    TUnScore roles;
+    if (const int refus = designeRoles(etat, noms, roles, sortie, complement))
+        return refus;
+
+    // The figures: worked out again when the score changed, else the
+    // recorded defence figure (perhaps typed over) stays.
+    const bool scoreChange =
+        std::any_of(std::begin(optionsDuScore), std::end(optionsDuScore),
+                    [&](const char* option) { return o->a(QString::fromLatin1(option)); });
+    const std::optional<qint32> defenseStockee =
+        scoreChange ? std::nullopt
+                    : lisEntierStocke(ini.litTexte(QStringLiteral("Partie_%1").arg(*n),
+                                                   QStringLiteral("defense"), {}));
+    QString calculee;
+    if (defenseStockee) {
+        calculee = QString::number(*defenseStockee);
+    } else if (!o->a(QStringLiteral("defense"))) {
+        if (saisie.points.isEmpty())
+            return sortie.usage(
+                QStringLiteral("les points de la partie %1 ne sont pas connus (ni enregistrés, ni "
+                               "retrouvables à partir de ses scores) : donnez --points.")
+                    .arg(*n));
+        TUnScore unScore;
+        qint32 leScore = 0;
+        const ResultatScore score = CalculeScore(saisie, etat.Nombre, unScore, leScore);
+        if (!score.ok())
+            return sortie.usage(score.erreur);
+        calculee = score.texteDefense;
+    }
+    qint32 defense = 0;
+    if (const int refus = figureDeLaDefense(*o, etat, roles, calculee, defense, sortie))
+        return refus;
+
+    // The dealer: the one given, among the players in play, or the recorded one.
+    int donneur = slotDuDonneur(etat, relue->donneur);
+    if (o->a(QStringLiteral("donneur"))) {
+        const QString nom = o->valeur(QStringLiteral("donneur"));
+        donneur = designe(etat, nom, slotsOfferts(etat, Role::Preneur, TUnScore{}));
+        if (donneur == 0)
+            return sortie.usage(
+                QStringLiteral("--donneur : « %1 » n'est pas un des joueurs en jeu").arg(nom));
+    }
+
+    PartieAEnregistrer partie;
+    partie.numero = QString::number(*n);
+    partie.roles = roles;
+    partie.defense = defense;
+    partie.saisie = saisie;
+    partie.commentaire =
+        o->a(QStringLiteral("comm")) ? o->valeur(QStringLiteral("comm")) : relue->commentaire;
+    partie.points = pointsDuPreneur(saisie);
+    partie.donneur = donneur;
+    if (relue->quand.isValid())
+        partie.quand = relue->quand;
+    partie.remplace = true;
+    const ResultatEnregistrement r = enregistrePartie(etat, partie, ini);
+    if (!r.ok)
+        return r.refusee ? sortie.usage(r.erreur) : sortie.fichier(r.erreur);
+
+    const QStringList lignes = DetailPartie(ini, partie.numero);
+    if (o->a(QStringLiteral("json"))) {
+        QJsonObject j;
+        j[QStringLiteral("partie")] = *n;
+        j[QStringLiteral("lignes")] = QJsonArray::fromStringList(lignes);
+        j[QStringLiteral("totaux")] = totauxJson(etat);
+        sortie.out += QJsonDocument(j).toJson(QJsonDocument::Compact) + '\n';
+        return 0;
+    }
+    for (const QString& l : lignes)
+        sortie.ligne(l);
+    sortie.ligne(QString());
+    ecritTotaux(etat, sortie);
+    return 0;
+}

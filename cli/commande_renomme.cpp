@@ -1,0 +1,42 @@
+#include "cli/commun.h"
+
+#include "core/noms.h"
+#include "storage/inifile.h"
+#include "storage/renommage.h"
+#include "storage/verrou.h"
+
+#include <QFileInfo>
+
+int commandeRenomme(const QStringList& arguments, Sortie& sortie) {
+    int code = 0;
+    const auto o =
+        analyse(arguments, {}, 3,
+                QStringLiteral("Usage : quorvel-cli renomme FICHIER ANCIEN NOUVEAU\n"
+                               "  Le joueur ANCIEN s'appelle NOUVEAU dans la liste des joueurs et "
+                               "dans toutes les parties.\n"),
+                sortie, code);
+    if (!o)
+        return code;
+    const QString chemin = o->positionnels[0];
+    // One writer per sheet: read once its lock is held.
+    Verrou verrou;
+    QString erreur;
+    if (QFileInfo(chemin).isFile() && !prendVerrou(verrou, chemin, attenteVerrouMs, &erreur))
+        return sortie.fichier(erreur);
+    IniFile ini(chemin);
+    if (!chargeFeuilleExistante(ini, sortie, code))
+        return code;
+    const QString ancien = o->positionnels[1];
+    // Names given here are made as --nom makes them.
+    const QString nouveau = faitNom(o->positionnels[2]);
+    if (const auto refus = refusRenommage(ini, ancien, nouveau))
+        return sortie.usage(*refus);
+    const qsizetype parties = partiesDuNom(ini, ancien);
+    if (!renommeJoueur(ini, ancien, nouveau, &erreur))
+        return sortie.fichier(erreur);
+    sortie.ligne(QStringLiteral("« %1 » devient « %2 » dans la liste des joueurs et dans %3 "
+                                "partie(s).")
+                     .arg(ancien, nouveau)
+                     .arg(parties));
+    return 0;
+}

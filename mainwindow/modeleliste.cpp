@@ -1,0 +1,198 @@
+#include "mainwindow/modeleliste.h"
+
+#include "core/entiers.h"
+#include "storage/chargement.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr quint16 present(int champ) {
+    return quint16(1u << champ);
+}
+
+constexpr quint16 signe(int champ) {
+    return quint16(1u << (8 + champ));
+}
+
+} // namespace
+
+ModeleListe::ModeleListe(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ModeleListe::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : parties_;
+}
+
+int ModeleListe::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : joueurs_;
+}
+
+QVariant ModeleListe::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    const QString t = texte(index.row(), index.column() + 1);
+    return t.isNull() ? QVariant() : QVariant(t);
+}
+
+QVariant ModeleListe::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    // Always a text, never the view's own numbering.
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < joueurs_ ? QVariant(nom(section + 1)) : QVariant();
+    return section >= 0 && section < parties_ ? QVariant(texte(section, 0)) : QVariant();
+}
+
+bool ModeleListe::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                                int role) {
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return false;
+    if (orientation == Qt::Horizontal) {
+        if (section < 0 || section >= joueurs_)
+            return false;
+        setNom(section + 1, value.toString());
+        return true;
+    }
+    if (section < 0 || section >= parties_)
+        return false;
+    setTexte(section, 0, value.toString());
+    return true;
+}
+
+Qt::ItemFlags ModeleListe::flags(const QModelIndex& index) const {
+    // Shown only: neither selected nor edited.
+    return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+void ModeleListe::setNbParties(int parties) {
+    parties = std::max(parties, 0);
+    if (parties == parties_)
+        return;
+    if (parties > parties_) {
+        beginInsertRows({}, parties_, parties - 1);
+        valeurs_.resize(qsizetype(parties) * champs, 0);
+        formes_.resize(parties, 0);
+        parties_ = parties;
+        endInsertRows();
+        return;
+    }
+    beginRemoveRows({}, parties, parties_ - 1);
+    valeurs_.resize(qsizetype(parties) * champs);
+    formes_.resize(parties);
+    for (auto it = autres_.begin(); it != autres_.end();)
+        it = it.key() / champs >= parties ? autres_.erase(it) : std::next(it);
+    parties_ = parties;
+    endRemoveRows();
+}
+
+void ModeleListe::setNbJoueurs(int joueurs) {
+    joueurs = std::clamp(joueurs, 0, int(NbSlots));
+    if (joueurs == joueurs_)
+        return;
+    if (joueurs > joueurs_) {
+        beginInsertColumns({}, joueurs_, joueurs - 1);
+        joueurs_ = joueurs;
+        endInsertColumns();
+        return;
+    }
+    beginRemoveColumns({}, joueurs, joueurs_ - 1);
+    // The removed columns' cells and names are gone: grown again, they are empty.
+    quint16 gardes = 0;
+    for (int champ = 0; champ <= joueurs; ++champ)
+        gardes |= quint16(present(champ) | signe(champ));
+    for (Formes& f : formes_)
+        f &= gardes;
+    for (auto it = autres_.begin(); it != autres_.end();)
+        it = it.key() % champs > joueurs ? autres_.erase(it) : std::next(it);
+    for (int slot = joueurs + 1; slot <= NbSlots; ++slot)
+        noms_[size_t(slot)].clear();
+    joueurs_ = joueurs;
+    endRemoveColumns();
+}
+
+bool ModeleListe::dansLaListe(int ligne, int champ) const {
+    return ligne >= 0 && ligne < parties_ && champ >= 0 && champ <= joueurs_;
+}
+
+QString ModeleListe::texte(int ligne, int champ) const {
+    if (!dansLaListe(ligne, champ))
+        return {};
+    const Formes f = formes_[ligne];
+    if ((f & present(champ)) == 0)
+        return autres_.value(cle(ligne, champ));
+    const qint32 v = valeurs_[qsizetype(ligne) * champs + champ];
+    return (f & signe(champ)) != 0 ? avecSigne(v) : QString::number(v);
+}
+
+void ModeleListe::videChamp(int ligne, int champ) {
+    formes_[ligne] &= quint16(~(present(champ) | signe(champ)));
+    autres_.remove(cle(ligne, champ));
+}
+
+void ModeleListe::setTexte(int ligne, int champ, const QString& texte) {
+    if (!dansLaListe(ligne, champ))
+        return;
+    videChamp(ligne, champ);
+    // A number is kept as a number when its text comes back the same: plain
+    // ("264", "-88") or signed as after a recording ("+264").
+    bool nombre = false;
+    const qint32 v = texte.toInt(&nombre);
+    if (nombre && texte == QString::number(v)) {
+        formes_[ligne] |= present(champ);
+    } else if (nombre && texte == avecSigne(v)) {
+        formes_[ligne] |= quint16(present(champ) | signe(champ));
+    } else if (!texte.isEmpty()) {
+        autres_.insert(cle(ligne, champ), texte);
+    }
+    if ((formes_[ligne] & present(champ)) != 0)
+        valeurs_[qsizetype(ligne) * champs + champ] = v;
+    signaleChamp(ligne, champ);
+}
+
+void ModeleListe::signaleChamp(int ligne, int champ) {
+    if (champ == 0) {
+        emit headerDataChanged(Qt::Vertical, ligne, ligne);
+    } else {
+        const QModelIndex i = index(ligne, champ - 1);
+        emit dataChanged(i, i, {Qt::DisplayRole});
+    }
+}
+
+QString ModeleListe::nom(int slot) const {
+    return slot >= 1 && slot <= joueurs_ ? noms_[size_t(slot)] : QString();
+}
+
+void ModeleListe::setNom(int slot, const QString& nom) {
+    if (slot < 1 || slot > joueurs_)
+        return;
+    noms_[size_t(slot)] = nom;
+    emit headerDataChanged(Qt::Horizontal, slot - 1, slot - 1);
+}
+
+void ModeleListe::remplit(const QList<LigneChargee>& lignes) {
+    beginResetModel();
+    parties_ = int(std::min<qsizetype>(lignes.size(), std::numeric_limits<int>::max() / champs));
+    valeurs_.fill(0, qsizetype(parties_) * champs);
+    formes_.fill(0, parties_);
+    autres_.clear();
+    qint32* valeurs = valeurs_.data();
+    Formes* formes = formes_.data();
+    for (int n = 0; n < parties_; ++n) {
+        const LigneChargee& ligne = lignes[n];
+        qint32* rang = valeurs + qsizetype(n) * champs;
+        rang[0] = ligne.numero;
+        Formes f = present(0);
+        if (ligne.visible) {
+            // Totals beyond the list's columns are not shown, as a grid
+            // ignores cells it does not have.
+            const int m = int(std::min<qsizetype>(ligne.totaux.size(), joueurs_));
+            for (int k = 1; k <= m; ++k) {
+                rang[k] = ligne.totaux[k - 1];
+                f |= present(k);
+            }
+        }
+        formes[n] = f;
+    }
+    endResetModel();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// A stored game read back as it was entered, so that the score entry (or
+// quorvel-cli corrige) can reopen it and record it again in its place.
+
+#include "core/calculescore.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+class IniFile;
+
+struct PartieRelue {
+    qint32 numero = 0;
+    QString preneur, appele, mort1, mort2; // names as stored, empty when none
+    // Contract, points (text, counted by the attack), oudlers (by the
+    // attack), petit au bout and its side, poignée, slam announced and made.
+    SaisieScore saisie;
+    bool pointsConnus = false; // false: neither stored nor recoverable; saisie.points empty
+    QString commentaire;       // line breaks back
+    QString donneur;           // empty when none
+    QDateTime quand;           // the stored datetime, kept by a correction; null when unreadable
+    bool visible = true;
+};
+
+// Game `numero` of the sheet as recorded: the stored "points", or those its
+// figures give back (pointsRetrouves) for a game recorded before they were
+// stored. Words are read as the report reads them: a poignée by its first
+// letter, any petit au bout other than "defense" for the taker's side; an
+// unknown contract reopens with none, oudlers outside 0 to 3 with 2 (what
+// the score entry starts with). Nothing when the sheet has no such game.
+std::optional<PartieRelue> partieRelue(const IniFile& feuille, qint32 numero);

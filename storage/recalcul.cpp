@@ -1,0 +1,206 @@
+#include "storage/recalcul.h"
+
+#include "storage/chargement.h"
+#include "storage/inifile.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The most two stored totals can differ by.
+constexpr qint64 ecartMax = qint64(std::numeric_limits<quint32>::max());
+
+std::optional<qint64> ecartLu(QStringView texte) {
+    texte = texte.trimmed();
+    bool negatif = false;
+    if (!texte.isEmpty() && (texte.front() == u'+' || texte.front() == u'-')) {
+        negatif = texte.front() == u'-';
+        texte = texte.mid(1);
+    }
+    while (texte.size() > 1 && texte.front() == u'0')
+        texte = texte.mid(1);
+    if (texte.isEmpty() || texte.size() > 10)
+        return std::nullopt;
+    qint64 v = 0;
+    for (const QChar c : texte) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    if (v > ecartMax)
+        return std::nullopt;
+    return negatif ? -v : v;
+}
+
+bool dans32Bits(qint64 v) {
+    return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
+}
+
+// The name of slot k for a message: the roster's, or the slot's number.
+QString nomDuJoueur(const IniFile& feuille, int k) {
+    const QString nom =
+        feuille.section(u"general").litTexte(cleNumerotee("Joueur_", k), QString()).trimmed();
+    return nom.isEmpty() ? QCoreApplication::translate("Recalcul", "la place %1").arg(k) : nom;
+}
+
+} // namespace
+
+std::optional<qint32> numeroDeSection(QStringView nom) {
+    static const QLatin1String prefixe("partie_");
+    if (nom.size() <= prefixe.size() || !nom.startsWith(prefixe, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QStringView chiffres = nom.mid(prefixe.size());
+    if (chiffres.size() > 10 || chiffres.front() == u'0')
+        return std::nullopt;
+    qint64 n = 0;
+    for (const QChar c : chiffres) {
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    if (n > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(n);
+}
+
+QString cleEcarts() {
+    return QStringLiteral("ecarts");
+}
+
+QString texteEcarts(const Ecarts& ecarts) {
+    QString t;
+    for (int k = 1; k <= NbSlots; ++k) {
+        if (k > 1)
+            t += u',';
+        t += QString::number(ecarts[size_t(k)]);
+    }
+    return t;
+}
+
+std::optional<Ecarts> ecartsLus(QStringView texte) {
+    Ecarts e{};
+    int k = 0;
+    for (const QStringView partie : texte.split(u',')) {
+        if (++k > NbSlots)
+            return std::nullopt;
+        const auto v = ecartLu(partie);
+        if (!v)
+            return std::nullopt;
+        e[size_t(k)] = *v;
+    }
+    if (k != NbSlots)
+        return std::nullopt;
+    return e;
+}
+
+QList<EcartPartie> ecartsDesParties(const IniFile& feuille) {
+    QList<qint32> numeros;
+    for (const QString& nom : feuille.nomsSections())
+        if (const auto n = numeroDeSection(nom))
+            numeros << *n;
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+
+    std::array<QString, NbSlots + 1> cles;
+    for (int k = 1; k <= NbSlots; ++k)
+        cles[size_t(k)] = cleNumerotee("Total_", k);
+    const QString ecarts = cleEcarts();
+    QList<EcartPartie> parties;
+    parties.reserve(numeros.size());
+    Totaux precedents{};
+    IniFile::SectionLue section;
+    for (const qint32 n : numeros) {
+        section = feuille.section(cleNumerotee("Partie_", n), section);
+        EcartPartie p;
+        p.numero = n;
+        p.visible = partieVisible(section);
+        Totaux totaux{};
+        for (int k = 1; k <= NbSlots; ++k) {
+            totaux[size_t(k)] = section.litEntier(cles[size_t(k)], 0);
+            p.ecarts[size_t(k)] = qint64(totaux[size_t(k)]) - precedents[size_t(k)];
+        }
+        if (const auto v = section.vue(ecarts))
+            if (const auto lus = ecartsLus(*v))
+                p.ecarts = *lus;
+        precedents = totaux;
+        parties << p;
+    }
+    return parties;
+}
+
+std::optional<QList<Totaux>> totauxRecalcules(const IniFile& feuille,
+                                              const QList<EcartPartie>& parties, QString* erreur) {
+    QList<Totaux> totaux;
+    totaux.reserve(parties.size());
+    std::array<qint64, NbSlots + 1> somme{};
+    for (const EcartPartie& p : parties) {
+        Totaux t{};
+        for (int k = 1; k <= NbSlots; ++k) {
+            const qint64 v = p.visible ? somme[size_t(k)] + p.ecarts[size_t(k)] : somme[size_t(k)];
+            if (!dans32Bits(v)) {
+                if (erreur)
+                    *erreur = QCoreApplication::translate(
+                                  "Recalcul",
+                                  "Rien n'a été modifié : après la partie n°%1, le total de %2 "
+                                  "serait %3, hors des limites de la feuille (de -2147483648 à "
+                                  "2147483647). Corrigez ou annulez d'abord la partie qui le "
+                                  "fait sortir de ces limites.")
+                                  .arg(p.numero)
+                                  .arg(nomDuJoueur(feuille, k))
+                                  .arg(v);
+                return std::nullopt;
+            }
+            somme[size_t(k)] = v;
+            t[size_t(k)] = qint32(v);
+        }
+        totaux << t;
+    }
+    return totaux;
+}
+
+void ecritTotaux(IniFile& feuille, const QList<EcartPartie>& parties, const QList<Totaux>& totaux) {
+    std::array<QString, NbSlots + 1> cles;
+    for (int k = 1; k <= NbSlots; ++k)
+        cles[size_t(k)] = cleNumerotee("Total_", k);
+    const QString ecarts = cleEcarts();
+    const Ecarts zero{};
+    for (qsizetype i = 0; i < parties.size() && i < totaux.size(); ++i) {
+        const EcartPartie& p = parties[i];
+        const QString nom = cleNumerotee("Partie_", p.numero);
+        // Read again for each game: a write invalidates the section looked up.
+        std::array<bool, NbSlots + 1> change{};
+        std::optional<QString> ecartsStockes;
+        {
+            const IniFile::SectionLue s = feuille.section(nom);
+            for (int k = 1; k <= NbSlots; ++k)
+                change[size_t(k)] = s.litEntier(cles[size_t(k)], 0) != totaux[i][size_t(k)];
+            if (const auto v = s.vue(ecarts))
+                ecartsStockes = v->toString();
+        }
+        for (int k = 1; k <= NbSlots; ++k)
+            if (change[size_t(k)])
+                feuille.ecritEntier(nom, cles[size_t(k)], totaux[i][size_t(k)]);
+        // A cancelled game whose change is zero needs no key: its totals are
+        // those of the game before, so the chain difference is its zero.
+        if (!p.visible && p.ecarts != zero) {
+            const QString texte = texteEcarts(p.ecarts);
+            if (ecartsStockes != texte)
+                feuille.ecritTexte(nom, ecarts, texte);
+        } else if (ecartsStockes) {
+            feuille.effaceCle(nom, ecarts);
+        }
+    }
+}
+
+bool recalculeTotaux(IniFile& feuille, const QList<EcartPartie>& parties, QString* erreur,
+                     Totaux* derniers) {
+    const auto totaux = totauxRecalcules(feuille, parties, erreur);
+    if (!totaux)
+        return false;
+    ecritTotaux(feuille, parties, *totaux);
+    if (derniers)
+        *derniers = totaux->isEmpty() ? Totaux{} : totaux->constLast();
+    return true;
+}

@@ -1,6 +1,5 @@
 #include "app/langue.h"
 #include "app/programme.h"
-#include "core/memoire.h"
 #include "ui/qtinteraction.h"
 
 #include <QApplication>
@@ -15,7 +14,6 @@ int main(int argc, char* argv[]) {
             std::printf("quorvel %s\n", QUORVEL_VERSION);
             return 0;
         }
-    regleMemoirePourLesFeuilles();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));

@@ -1,13 +1,11 @@
 #include "bench/feuilles.h"
 #include "bench/rapport.h"
-#include "core/memoire.h"
 
 #include <QApplication>
 #include <QDir>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char* argv[]) {
-    regleMemoirePourLesFeuilles(); // as the programs do
     // The window benchmarks paint offscreen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,5 +1,4 @@
 #include "cli/commandes.h"
-#include "core/memoire.h"
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -50,7 +49,6 @@ int main(int argc, char* argv[]) {
     // reported below, instead of killing the program.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
-    regleMemoirePourLesFeuilles();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("quorvel-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));

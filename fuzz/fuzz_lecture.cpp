@@ -1,10 +1,16 @@
 // Any bytes as a score sheet: reading them never crashes, hangs or trips a
-// sanitizer, and what was read, written back and read again gives the same
+// sanitizer; the bytes read in place give what their decoded text gives;
+// the integers and booleans read from the bytes are those read from the
+// text; and what was read, written back and read again gives the same
 // sections, keys and values in the same order.
 
+#include "core/entiers.h"
 #include "storage/inifile.h"
+#include "storage/texteutf8.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -32,12 +38,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (qsizetype i = 0; i < sections.size(); ++i) {
         if (!lu.sectionExiste(sections[i]))
             std::abort();
+        const IniFile::SectionLue s = lu.section(sections[i]);
         for (const auto& [cle, valeur] : lu.lignesSection(i)) {
-            (void)lu.litTexte(sections[i], cle, QString());
-            (void)lu.litEntier(sections[i], cle, 0);
-            (void)lu.litBooleen(sections[i], cle, true);
+            const QString texte = lu.litTexte(sections[i], cle, QString());
+            if (lu.litEntier(sections[i], cle, 7) != lisEntierStocke(texte).value_or(7))
+                std::abort();
+            if (lu.litBooleen(sections[i], cle, true) != (texte.isEmpty() || texte.front() == u'1'))
+                std::abort();
+            // A key of a repeated section may be missing from the first one.
+            const auto vue = s.vue(cle);
+            const auto octets = s.vueUtf8(cle);
+            if (vue.has_value() != octets.has_value())
+                std::abort();
+            if (vue && (*vue != texte ||
+                        texteUtf8(QByteArrayView(octets->data(), octets->size())) != texte))
+                std::abort();
             (void)lu.litDateHeure(sections[i], cle, QDateTime());
         }
+    }
+    // Without a mark naming UTF-16 or UTF-32, the bytes read in place give
+    // what their text decoded whole gives, ill-formed bytes as U+FFFD and a
+    // character cut short at the end dropped; the file may be written back
+    // only when the decoding found nothing ill-formed.
+    const QByteArrayView debut(reinterpret_cast<const char*>(data),
+                               qsizetype(std::min<size_t>(size, 4)));
+    const auto marque = QStringConverter::encodingForData(debut);
+    if (!marque || *marque == QStringConverter::Utf8) {
+        QStringDecoder decodeur(QStringConverter::Utf8);
+        const QString texte =
+            decodeur(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+        if (lu.refusEcriture().isEmpty() == decodeur.hasError())
+            std::abort();
+        // Behind a mark of its own, so that a U+FEFF it begins with stays text.
+        memeContenu(lu, IniFile::depuisOctets("\xEF\xBB\xBF" + texte.toUtf8()));
     }
     const QByteArray reecrit = lu.octets();
     const IniFile relu = IniFile::depuisOctets(reecrit);

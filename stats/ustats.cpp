@@ -6,6 +6,7 @@
 #include "storage/detailpartie.h"
 #include "storage/inifile.h"
 #include "storage/motsstockes.h"
+#include "storage/texteutf8.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,35 +29,91 @@ struct Cumul {
     qint64 etGagne = 0, etPerdu = 0, eType = 0;
 };
 
-// A game's values, viewed in place in the opened sheet.
+// A stored word (contract, poignée, slam, side), decoded on the stack: the
+// sheet's words are short ASCII ones; any other text is decoded in full.
+class Mot {
+public:
+    Mot() = default;
+    explicit Mot(std::optional<QUtf8StringView> v) {
+        if (!v)
+            return;
+        if (v->size() <= qsizetype(std::size(court_)) &&
+            std::all_of(v->begin(), v->end(), [](char c) { return uchar(c) < 0x80; })) {
+            std::copy(v->begin(), v->end(), court_);
+            n_ = v->size();
+        } else {
+            long_ = texteUtf8(QByteArrayView(v->data(), v->size()));
+            n_ = -1;
+        }
+    }
+    QStringView vue() const { return n_ < 0 ? QStringView(long_) : QStringView(court_, n_); }
+    bool isEmpty() const { return vue().isEmpty(); }
+
+private:
+    char16_t court_[24];
+    qsizetype n_ = 0; // -1: the word is long_
+    QString long_;
+};
+
+// The slots' names as the sheet stores them, to find a game's taker by its
+// bytes; a sheet that is not UTF-8 has its takers decoded instead.
+class NomsDesSlots {
+public:
+    NomsDesSlots(const EtatFeuille& etat, const IniFile& ini) : etat_(etat) {
+        parOctets_ = ini.refusEcriture().isEmpty();
+        for (int k = 1; k <= NbSlots; ++k) {
+            utf8_[size_t(k)] = etat.Joueur[size_t(k)].Noms.toUtf8();
+            parOctets_ = parOctets_ && texteUtf8(utf8_[size_t(k)]) == etat.Joueur[size_t(k)].Noms;
+        }
+    }
+    // The slots named so, one bit each (bit k for slot k).
+    quint32 nommes(QUtf8StringView preneur) const {
+        quint32 r = 0;
+        const QString decode =
+            parOctets_ ? QString() : texteUtf8(QByteArrayView(preneur.data(), preneur.size()));
+        for (int k = 1; k <= NbSlots; ++k) {
+            const bool meme = parOctets_ ? QUtf8StringView(utf8_[size_t(k)]) == preneur
+                                         : etat_.Joueur[size_t(k)].Noms == decode;
+            if (meme)
+                r |= 1U << k;
+        }
+        return r;
+    }
+
+private:
+    const EtatFeuille& etat_;
+    std::array<QByteArray, NbSlots + 1> utf8_;
+    bool parOctets_ = true;
+};
+
+// A game's values, read from the opened sheet.
 struct Partie {
-    QStringView preneur, contrat, petit, poignee, chelem;
+    quint32 preneur = 0; // the slots named as the taker
+    Mot contrat, petit, poignee, chelem;
     qint32 defense = 0;
     qint32 bouts = 0;
 };
-
-QStringView texte(const IniFile::SectionLue& s, QStringView cle) {
-    return s.vue(cle).value_or(QStringView());
-}
 
 // A game's keys, its section looked up once; nothing when it is cancelled or
 // has no taker's name (a missing section then counts for nobody, empty slots
 // included). `s` holds the previous game's section on entry, this game's on
 // return.
-std::optional<Partie> litPartie(const IniFile& ini, qint32 n, IniFile::SectionLue& s) {
+std::optional<Partie> litPartie(const IniFile& ini, const NomsDesSlots& noms, qint32 n,
+                                IniFile::SectionLue& s) {
     s = ini.section(cleNumerotee("Partie_", n), s);
     if (!partieVisible(s))
         return std::nullopt;
     Partie p;
-    p.preneur = texte(s, u"preneur");
-    if (p.preneur.isEmpty())
+    const auto preneur = s.vueUtf8(u"preneur");
+    if (!preneur || preneur->isEmpty())
         return std::nullopt;
-    p.contrat = texte(s, u"contrat");
+    p.preneur = noms.nommes(*preneur);
+    p.contrat = Mot(s.vueUtf8(u"contrat"));
     p.defense = s.litEntier(u"defense", 0);
     p.bouts = s.litEntier(u"nbbouts", 0);
-    p.petit = texte(s, u"petitaubout");
-    p.poignee = texte(s, u"poignee");
-    p.chelem = texte(s, u"chelem");
+    p.petit = Mot(s.vueUtf8(u"petitaubout"));
+    p.poignee = Mot(s.vueUtf8(u"poignee"));
+    p.chelem = Mot(s.vueUtf8(u"chelem"));
     return p;
 }
 
@@ -102,23 +159,25 @@ void ChargeStats(EtatFeuille& etat, const IniFile& ini, const std::array<QString
     // Each counted game's taker and margin, kept for the spreads below, which
     // need the means first: the sheet is read once.
     struct PriseComptee {
-        QStringView preneur;
+        quint32 preneur = 0; // the slots named as the taker
         qint64 marge = 0;
     };
     std::vector<PriseComptee> prises;
     prises.reserve(size_t(parties.size()));
+    const NomsDesSlots noms(etat, ini);
     IniFile::SectionLue section;
     for (const qint32 n : parties) {
-        const auto p = litPartie(ini, n, section);
+        const auto p = litPartie(ini, noms, n, section);
         if (!p)
             continue;
-        const qint64 m = margePartie(p->defense, p->contrat, p->poignee, p->petit, p->chelem);
+        const qint64 m = margePartie(p->defense, p->contrat.vue(), p->poignee.vue(), p->petit.vue(),
+                                     p->chelem.vue());
         prises.push_back(PriseComptee{p->preneur, m});
         for (int k = 1; k <= NbSlots; ++k) {
-            if (etat.Joueur[size_t(k)].Noms != p->preneur)
+            if ((p->preneur & (1U << k)) == 0)
                 continue;
             Cumul& x = c[size_t(k)];
-            switch (contratDuMot(p->contrat).value_or(AucunContrat)) {
+            switch (contratDuMot(p->contrat.vue()).value_or(AucunContrat)) {
             case Prise:
                 ++x.prise;
                 break;
@@ -135,11 +194,11 @@ void ChargeStats(EtatFeuille& etat, const IniFile& ini, const std::array<QString
                 break;
             }
             // Won or lost is the contract's result: the slam, a bonus, is left out.
-            if (qint64(p->defense) + bonusChelem(p->chelem) > 0)
+            if (qint64(p->defense) + bonusChelem(p->chelem.vue()) > 0)
                 ++x.perdu;
             else
                 ++x.gagne;
-            if (campDuMot(p->petit) == Camp::Preneur)
+            if (campDuMot(p->petit.vue()) == Camp::Preneur)
                 ++x.petit;
             x.bouts += p->bouts;
             if (!p->poignee.isEmpty())
@@ -176,7 +235,7 @@ void ChargeStats(EtatFeuille& etat, const IniFile& ini, const std::array<QString
         const qint64 m = p.marge;
         const qint64 am = absolu(m);
         for (int k = 1; k <= enJeu; ++k) {
-            if (etat.Joueur[size_t(k)].Noms != p.preneur)
+            if ((p.preneur & (1U << k)) == 0)
                 continue;
             Cumul& x = c[size_t(k)];
             if (m < 0)

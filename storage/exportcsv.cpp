@@ -4,11 +4,13 @@
 #include "storage/dateheure.h"
 #include "storage/ecritureatomique.h"
 #include "storage/inifile.h"
+#include "storage/texteutf8.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -39,35 +41,51 @@ QByteArray texteDe(const IniFile& ini) {
     for (int k = 1; k <= 7; ++k)
         entete << entreGuillemets(ini.litTexte(general, cleNumerotee("Joueur_", k), QString()));
     entete << entreGuillemets(QString());
-    QString texte = entete.join(u',') + fin;
+    QByteArray texte = (entete.join(u',') + fin).toUtf8();
 
     const QList<qint32> parties =
         numerosParties(ini, ini.litEntier(general, QStringLiteral("parties"), 0));
     std::array<QString, 8> clesTotaux;
     for (int k = 1; k <= 7; ++k)
         clesTotaux[size_t(k)] = cleNumerotee("Total_", k);
+    texte.reserve(texte.size() + 96 * parties.size());
+    // The values go from the sheet's bytes to the export's, UTF-8 both; a
+    // sheet that is not UTF-8 has them decoded as it shows them.
+    const bool utf8 = ini.refusEcriture().isEmpty();
     // Each line is appended in place: no list of fields per game.
-    const auto guillemets = [&texte](QStringView v) {
-        texte.append(u'"');
-        if (pourraitEtreFormule(v))
-            texte.append(u'\'');
-        if (v.contains(u'"'))
-            texte.append(v.toString().replace(u'"', QLatin1String("\"\"")));
-        else
-            texte.append(v);
-        texte.append(u'"');
+    const auto guillemets = [&texte, utf8](QUtf8StringView v) {
+        QByteArray decode;
+        if (!utf8) {
+            decode = texteUtf8(QByteArrayView(v.data(), v.size())).toUtf8();
+            v = QUtf8StringView(decode);
+        }
+        texte.append('"');
+        const char premier = v.isEmpty() ? '\0' : v.data()[0];
+        if (premier == '=' || premier == '+' || premier == '-' || premier == '@' ||
+            premier == '\t' || premier == '\r')
+            texte.append('\'');
+        if (v.isEmpty() || std::memchr(v.data(), '"', size_t(v.size())) == nullptr) {
+            texte.append(v.data(), v.size());
+        } else {
+            for (const char c : v) {
+                if (c == '"')
+                    texte.append('"');
+                texte.append(c);
+            }
+        }
+        texte.append('"');
     };
     const auto entier = [&texte](qint32 v) {
-        char16_t chiffres[12];
+        char chiffres[12];
         qsizetype i = 12;
         qint64 reste = v < 0 ? -qint64(v) : qint64(v);
         do {
-            chiffres[--i] = char16_t(u'0' + reste % 10);
+            chiffres[--i] = char('0' + reste % 10);
             reste /= 10;
         } while (reste > 0);
         if (v < 0)
-            chiffres[--i] = u'-';
-        texte.append(QStringView(chiffres + i, 12 - i));
+            chiffres[--i] = '-';
+        texte.append(chiffres + i, 12 - i);
     };
     IniFile::SectionLue s;
     for (const qint32 n : parties) {
@@ -76,14 +94,14 @@ QByteArray texteDe(const IniFile& ini) {
         if (!partieVisible(s))
             continue;
         const auto mot = [&](QStringView nom) {
-            texte.append(u',');
-            guillemets(s.vue(nom).value_or(QStringView()));
+            texte.append(',');
+            guillemets(s.vueUtf8(nom).value_or(QUtf8StringView()));
         };
         const auto nombre = [&](QStringView nom) {
-            texte.append(u',');
+            texte.append(',');
             entier(s.litEntier(nom, 0));
         };
-        guillemets(texteDateHeureStocke(s.litTexte(u"datetime", QString())));
+        guillemets(texteDateHeureStocke(s.litTexte(u"datetime", QString())).toUtf8());
         mot(u"preneur");
         nombre(u"attaque");
         nombre(u"defense");
@@ -94,9 +112,9 @@ QByteArray texteDe(const IniFile& ini) {
         mot(u"chelem");
         for (int k = 1; k <= 7; ++k)
             nombre(clesTotaux[size_t(k)]);
-        texte.append(fin);
+        texte.append("\r\n");
     }
-    return texte.toUtf8();
+    return texte;
 }
 
 } // namespace

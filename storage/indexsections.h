@@ -1,41 +1,44 @@
 #pragma once
 
 // The sheet reader's index of section names: open addressing with linear
-// probing over one compact array. Each slot holds 32 bits of the name's hash
-// and the section's number, so a lookup in a sheet of 100,000 games touches
-// one or two cache lines, and the names themselves are read only for a slot
-// whose hash bits match. Comparing names is the caller's.
+// probing over one array of 32-bit slots, sized once for the file. A slot
+// holds a section's place in the text (plus one; 0 is a free slot), so the
+// index costs 4 bytes a slot and nothing else; the names themselves are
+// compared by the caller, in the text. Any number of slots may be asked
+// for: a hash maps to a slot by multiplication, not by masking.
 
 #include <QtGlobal>
 #include <vector>
 
 class IndexSections {
 public:
-    // Room for n sections without growing.
-    void reserve(qsizetype n);
+    // An empty table of `cases` slots (at least 2); what it held is dropped.
+    void dimensionne(qsizetype cases);
+    qsizetype octets() const { return qsizetype(cases_.capacity() * sizeof(quint32)); }
 
-    // The section for this hash whose name memeNom(section) accepts, or -1.
-    template <typename F> qsizetype trouve(quint64 empreinte, F&& memeNom) const {
+    // The value stored for this hash whose name memeNom(valeur) accepts, or -1.
+    template <typename F> qint64 trouve(quint64 empreinte, F&& memeNom) const {
         if (cases_.empty())
             return -1;
-        const quint32 f = fragment(empreinte);
-        const size_t masque = cases_.size() - 1;
-        for (size_t i = f & masque; cases_[i] != 0; i = (i + 1) & masque) {
-            const quint64 c = cases_[i];
-            if (quint32(c >> 32) == f && memeNom(qsizetype(quint32(c)) - 1))
-                return qsizetype(quint32(c)) - 1;
+        for (size_t i = premiere(empreinte);; i = i + 1 == cases_.size() ? 0 : i + 1) {
+            const quint32 c = cases_[i];
+            if (c == 0)
+                return -1;
+            if (memeNom(c - 1))
+                return c - 1;
         }
-        return -1;
     }
 
-    // Adds a section whose name is not in the index yet. Past 2^32 - 2
-    // sections (a file of many gigabytes) further sections are not indexed.
-    void ajoute(quint64 empreinte, qsizetype section);
+    // Adds a value whose name is not in the table yet. Refused (false) when
+    // the table is fifteen sixteenths full, or for a value of 2^32 - 1.
+    bool ajoute(quint64 empreinte, quint32 valeur);
 
 private:
-    static quint32 fragment(quint64 empreinte) { return quint32(empreinte ^ (empreinte >> 32)); }
-    void redistribue(size_t capacite);
+    size_t premiere(quint64 empreinte) const {
+        const quint32 h = quint32(empreinte >> 32);
+        return size_t((quint64(h) * cases_.size()) >> 32);
+    }
 
-    std::vector<quint64> cases_; // (hash bits << 32) | (section + 1); 0 is a free slot
+    std::vector<quint32> cases_;
     size_t nombre_ = 0;
 };

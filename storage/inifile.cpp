@@ -1,20 +1,21 @@
 #include "storage/inifile.h"
 
-#include "core/entiers.h"
 #include "storage/dateheure.h"
 #include "storage/lignes.h"
+#include "storage/texteutf8.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringConverter>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <optional>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,33 +50,44 @@ bool contientSautDeLigne(const QString& texte) {
 }
 
 // The value as read: quotes around it stripped.
-QStringView sansGuillemets(QStringView v) {
-    if (v.size() >= 2 && v.front() == v.back() && (v.front() == u'"' || v.front() == u'\''))
-        return v.mid(1, v.size() - 2);
+QByteArrayView sansGuillemets(QByteArrayView v) {
+    if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\''))
+        return v.sliced(1, v.size() - 2);
     return v;
 }
 
-// The common stored integers (sign, at most nine digits) read in place; any
-// other text goes to the general reader.
-std::optional<qint32> entierStocke(QStringView t) {
-    qsizetype i = 0;
+// A stored integer read from its bytes as lisEntierStocke reads its text:
+// an optional sign, then digits, the leading zeros not counting, at most ten
+// of them and within 32 bits. (Leading zeros may also stand before the sign.)
+std::optional<qint32> entierStocke(QByteArrayView t) {
+    const auto estSigne = [](char c) { return c == '-' || c == '+'; };
     bool negatif = false;
-    if (!t.isEmpty() && (t.front() == u'-' || t.front() == u'+')) {
-        negatif = t.front() == u'-';
-        i = 1;
+    const bool signe = !t.isEmpty() && estSigne(t.front());
+    if (signe) {
+        negatif = t.front() == '-';
+        t = t.sliced(1);
     }
-    const qsizetype chiffres = t.size() - i;
-    if (chiffres >= 1 && chiffres <= 9) {
-        qint32 v = 0;
-        for (; i < t.size(); ++i) {
-            const char16_t c = t[i].unicode();
-            if (c < u'0' || c > u'9')
-                return lisEntierStocke(t);
-            v = v * 10 + qint32(c - u'0');
-        }
-        return negatif ? -v : v;
+    if (t.isEmpty())
+        return std::nullopt;
+    while (t.size() > 1 && t.front() == '0')
+        t = t.sliced(1);
+    if (!signe && estSigne(t.front())) {
+        negatif = t.front() == '-';
+        t = t.sliced(1);
     }
-    return lisEntierStocke(t);
+    if (t.isEmpty() || t.size() > 10)
+        return std::nullopt;
+    qint64 v = 0;
+    for (const char c : t) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    if (negatif)
+        v = -v;
+    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(v);
 }
 
 } // namespace
@@ -88,66 +100,11 @@ struct IniFile::Contenu {
     QString refusEcriture;
     std::optional<QStringConverter::Encoding> bom; // the file began with this mark
     LignesFeuille lignes;
+    qint64 memoireLecture = 0;
     Ecrivain ecrivain;
 };
 
 namespace {
-
-// The INI form: each line, its ends stripped of blanks and control
-// characters, is a comment (";"), a section header ("[name]"), a key line
-// ("key=value") or a line without a key; anything but a comment before the
-// first section is dropped.
-void analyse(LignesFeuille& lignes) {
-    const QString& texte = lignes.texte();
-    const char16_t* const t = reinterpret_cast<const char16_t*>(texte.constData());
-    const qsizetype n = texte.size();
-    qsizetype debut = 0;
-    while (debut <= n) {
-        // A line ends at CR LF, LF or a lone CR.
-        qsizetype fin = debut;
-        while (fin < n && t[fin] != u'\n' && t[fin] != u'\r')
-            ++fin;
-        qsizetype a = debut;
-        qsizetype b = fin;
-        while (a < b && t[a] <= 0x20)
-            ++a;
-        while (b > a && t[b - 1] <= 0x20)
-            --b;
-        if (fin < n && t[fin] == u'\r' && fin + 1 < n && t[fin + 1] == u'\n')
-            ++fin;
-        debut = fin + 1;
-        if (a == b)
-            continue;
-        if (t[a] == u';') {
-            if (lignes.sectionOuverte())
-                lignes.ajouteLigne(a, 0, a, b - a, true);
-            else
-                lignes.ajoutePreambule(QStringView(texte).mid(a, b - a));
-            continue;
-        }
-        if (t[a] == u'[' && t[b - 1] == u']' && b - a >= 2) {
-            lignes.ouvreSection(sansBlancs(QStringView(texte).mid(a + 1, b - a - 2)));
-            continue;
-        }
-        if (!lignes.sectionOuverte())
-            continue; // not a comment, before the first section: dropped
-        qsizetype egal = a;
-        while (egal < b && t[egal] != u'=')
-            ++egal;
-        if (egal == b) {
-            lignes.ajouteLigne(a, 0, a, b - a, false);
-            continue;
-        }
-        qsizetype finCle = egal;
-        while (finCle > a && t[finCle - 1] <= 0x20)
-            --finCle;
-        qsizetype debutValeur = egal + 1;
-        while (debutValeur < b && t[debutValeur] <= 0x20)
-            ++debutValeur;
-        lignes.ajouteLigne(a, finCle - a, debutValeur, b - debutValeur, false);
-    }
-    lignes.fermeSection();
-}
 
 QString messageLecture(const QString& chemin, const QString& raison) {
     return QCoreApplication::translate("IniFile", "Impossible de lire le fichier « %1 » : %2. "
@@ -159,9 +116,46 @@ QString raisonSysteme(int erreur) {
     return QString::fromLocal8Bit(std::strerror(erreur));
 }
 
-} // namespace
+QString messageTropGrand(const QString& chemin, qint64 tailleMax) {
+    return QCoreApplication::translate(
+               "IniFile", "Le fichier « %1 » est trop grand (plus de %2 Mo) pour être une "
+                          "feuille de marque : Quorvel ne le lit pas.")
+        .arg(QDir::toNativeSeparators(chemin))
+        .arg(tailleMax / (1024 * 1024));
+}
 
-FichierLu litFichierOrdinaire(const QString& chemin, qint64 tailleMax) {
+bool estUtf16(QStringConverter::Encoding e) {
+    return e == QStringConverter::Utf16LE || e == QStringConverter::Utf16BE;
+}
+
+// The bytes of a mark.
+qsizetype longueurMarque(QStringConverter::Encoding e) {
+    return e == QStringConverter::Utf8 ? 3 : estUtf16(e) ? 2 : 4;
+}
+
+// A large buffer comes fresh from the system, a page fault for each of its
+// pages as the read fills it and as the parse first reads it: it is asked
+// for in huge pages (2 MB on a PC), which cuts those faults by 512. Where
+// the system has no such pages the advice is ignored.
+void prepareTampon(char* octets, qsizetype n) {
+#if defined(MADV_HUGEPAGE)
+    if (n < 2 * 1024 * 1024)
+        return;
+    const auto page = quintptr(::sysconf(_SC_PAGESIZE));
+    const quintptr debut = (quintptr(octets) + page - 1) & ~(page - 1);
+    const quintptr fin = (quintptr(octets) + quintptr(n)) & ~(page - 1);
+    if (fin > debut)
+        ::madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(octets);
+    Q_UNUSED(n);
+#endif
+}
+
+// Reads a regular file whole, its bytes from `*debut` on in the buffer: when
+// `debut` is given and the file begins with a UTF-16 mark, room for its
+// conversion to UTF-8 in place is left in front of them.
+FichierLu litOrdinaire(const QString& chemin, qint64 tailleMax, qsizetype* debut) {
     FichierLu r;
     const QByteArray nom = QFile::encodeName(chemin);
     const QString natif = QDir::toNativeSeparators(chemin);
@@ -173,11 +167,8 @@ FichierLu litFichierOrdinaire(const QString& chemin, qint64 tailleMax) {
         return r;
     };
     const auto tropGrand = [&] {
-        r.erreur = QCoreApplication::translate(
-                       "IniFile", "Le fichier « %1 » est trop grand (plus de %2 Mo) pour être une "
-                                  "feuille de marque : Quorvel ne le lit pas.")
-                       .arg(natif)
-                       .arg(tailleMax / (1024 * 1024));
+        r.octets = QByteArray();
+        r.erreur = messageTropGrand(chemin, tailleMax);
         return r;
     };
     struct stat avant {};
@@ -215,18 +206,30 @@ FichierLu litFichierOrdinaire(const QString& chemin, qint64 tailleMax) {
         return pasOrdinaire();
     if (ouvert.st_size > tailleMax)
         return tropGrand();
-    // The size read, then whatever was appended since, within the bound.
-    r.octets.resize(qsizetype(ouvert.st_size));
-    qsizetype lus = 0;
+    qsizetype marge = 0;
+    if (debut) {
+        char tete[4];
+        ssize_t k;
+        do
+            k = ::pread(fd, tete, sizeof tete, 0);
+        while (k < 0 && errno == EINTR);
+        const auto e =
+            QStringConverter::encodingForData(QByteArrayView(tete, std::max<ssize_t>(k, 0)));
+        if (e && estUtf16(*e))
+            marge = margeConversion(qsizetype(ouvert.st_size), *e);
+        *debut = marge;
+    }
+    // The size read into a buffer of that size, then whatever was appended
+    // since, within the bound.
+    r.octets.resize(marge + qsizetype(ouvert.st_size));
+    prepareTampon(r.octets.data(), r.octets.size());
+    qsizetype lus = marge;
+    char suite[16 * 1024];
     for (;;) {
-        if (lus == r.octets.size()) {
-            if (lus > tailleMax) {
-                r.octets = QByteArray();
-                return tropGrand();
-            }
-            r.octets.resize(lus + std::min<qsizetype>(64 * 1024, tailleMax + 1 - lus));
-        }
-        const ssize_t k = ::read(fd, r.octets.data() + lus, size_t(r.octets.size() - lus));
+        const bool plein = lus == r.octets.size();
+        char* ou = plein ? suite : r.octets.data() + lus;
+        const size_t place = plein ? sizeof suite : size_t(r.octets.size() - lus);
+        const ssize_t k = ::read(fd, ou, place);
         if (k < 0) {
             if (errno == EINTR)
                 continue;
@@ -237,10 +240,23 @@ FichierLu litFichierOrdinaire(const QString& chemin, qint64 tailleMax) {
         }
         if (k == 0)
             break;
+        if (plein) {
+            if (lus - marge + k > tailleMax)
+                return tropGrand();
+            r.octets.append(suite, k);
+        }
         lus += k;
     }
     r.octets.truncate(lus);
+    if (r.octets.capacity() > lus)
+        r.octets.squeeze();
     return r;
+}
+
+} // namespace
+
+FichierLu litFichierOrdinaire(const QString& chemin, qint64 tailleMax) {
+    return litOrdinaire(chemin, tailleMax, nullptr);
 }
 
 IniFile::IniFile(const QString& chemin) : IniFile(chemin, nullptr) {}
@@ -253,50 +269,73 @@ IniFile::IniFile(const QString& chemin, const QByteArray* octets) : d(std::make_
     d->chemin = chemin;
     if (octets) {
         d->existait = true;
-        lit(*octets);
+        lit(*octets, 0);
         return;
     }
     if (chemin.isEmpty())
         return;
-    FichierLu f = litFichierOrdinaire(chemin);
+    qsizetype debut = 0;
+    FichierLu f = litOrdinaire(chemin, tailleFeuilleMax, &debut);
     d->existait = f.existe;
     if (!f.erreur.isEmpty()) {
         d->erreur = f.erreur;
         return;
     }
     if (f.existe)
-        lit(std::move(f.octets));
+        lit(std::move(f.octets), debut);
 }
 
-void IniFile::lit(QByteArray octets) {
+void IniFile::lit(QByteArray octets, qsizetype debut) {
+    const qsizetype taille = octets.size() - debut; // the file's
+    // Every place in the text is kept in 32 bits.
+    if (taille > qsizetype(0xFFFFFFF0U) / 2) {
+        d->erreur = messageTropGrand(d->chemin, tailleFeuilleMax);
+        return;
+    }
+    d->memoireLecture = octets.capacity();
     // Only a byte-order mark changes the encoding; without one the file is UTF-8.
-    const auto marque = QStringConverter::encodingForData(octets);
-    QStringConverter::Encoding encodage = QStringConverter::Utf8;
+    const auto marque =
+        QStringConverter::encodingForData(QByteArrayView(octets.constData() + debut, taille));
+    qsizetype debutTexte = debut;
+    qsizetype finTexte = octets.size();
+    bool intact = true;
     if (marque) {
         d->bom = *marque;
-        encodage = *marque;
+        debutTexte += longueurMarque(*marque);
     }
-    // Room for every line at once (a line ends at LF, CR LF or a lone CR), and
-    // for every section (each header holds a bracket of each kind), counted
-    // in one pass over the bytes: no vector grows to twice its need.
-    qsizetype fins = 0;
-    qsizetype ouvrants = 0;
-    qsizetype fermants = 0;
-    const char* const o = octets.constData();
-    const qsizetype n = octets.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = o[i];
-        fins += c == '\n' || (c == '\r' && (i + 1 == n || o[i + 1] != '\n'));
-        ouvrants += c == '[';
-        fermants += c == ']';
+    if (marque && *marque != QStringConverter::Utf8) {
+        // Converted once to UTF-8: in place when the room was left in front
+        // (the file was read for it), else into a buffer of its own.
+        const qsizetype n = finTexte - debutTexte;
+        qsizetype ecrits = 0;
+        if (debutTexte >= margeConversion(n, *marque)) {
+            char* tampon = octets.data();
+            ecrits = versUtf8(tampon + debutTexte, n, *marque, tampon, &intact);
+            d->memoireLecture = octets.capacity();
+        } else {
+            QByteArray texte(tailleUtf8Max(n, *marque), Qt::Uninitialized);
+            ecrits = versUtf8(octets.constData() + debutTexte, n, *marque, texte.data(), &intact);
+            d->memoireLecture = octets.capacity() + texte.capacity();
+            octets = std::move(texte);
+        }
+        octets.truncate(ecrits);
+        octets.squeeze();
+        debutTexte = 0;
+        finTexte = ecrits;
     }
-    if (d->bom && *d->bom != QStringConverter::Utf8)
-        fins = n;                      // another encoding: bytes are not characters; a bound
-    QStringDecoder decodeur(encodage); // drops the mark itself
-    QString texte = decodeur(octets);
+    // A character cut short by the end of the file is left out, as a stream
+    // decoder drops it.
+    finTexte =
+        debutTexte + sansCaractereCoupe(octets.constData() + debutTexte, finTexte - debutTexte);
+    const qsizetype texte = finTexte - debutTexte;
+    // The records get what the text leaves of twice the file's size, and
+    // never more than the text itself (see storage/lignes.h).
+    const qsizetype budget = std::max<qsizetype>(std::min(texte, 2 * taille - texte), 0) / 10 * 9;
+    d->lignes.prendsTexte(std::move(octets), debutTexte, finTexte, budget);
+    d->memoireLecture = std::max<qint64>(d->memoireLecture, d->lignes.octetsTenus());
     // Text that does not decode is shown with replacement characters, and
     // never written back: that would replace its own bytes in the file.
-    if (decodeur.hasError())
+    if (!d->lignes.utf8() || !intact)
         d->refusEcriture =
             QCoreApplication::translate(
                 "IniFile",
@@ -304,9 +343,6 @@ void IniFile::lit(QByteArray octets) {
                 "pas, pour ne pas abîmer ses caractères. Enregistrez-le en UTF-8 avec un éditeur "
                 "de texte, puis recommencez.")
                 .arg(QDir::toNativeSeparators(d->chemin));
-    octets = QByteArray(); // the bytes are not kept beside their text
-    d->lignes.prendsTexte(std::move(texte), fins + 1, std::min({ouvrants, fermants, fins + 1}));
-    analyse(d->lignes);
 }
 
 IniFile::~IniFile() = default;
@@ -327,47 +363,64 @@ QString IniFile::refusEcriture() const {
     return d->refusEcriture;
 }
 
+qint64 IniFile::memoireLecture() const {
+    return d->memoireLecture;
+}
+
 IniFile::SectionLue IniFile::section(QStringView nom) const {
     SectionLue s;
-    s.d_ = &d->lignes;
-    s.i_ = d->lignes.indexSection(nom);
+    s.s_ = d->lignes.section(NomUtf8(nom).vue());
     return s;
 }
 
 IniFile::SectionLue IniFile::section(QStringView nom, const SectionLue& precedente) const {
     SectionLue s;
-    s.d_ = &d->lignes;
-    s.i_ = d->lignes.sectionApres(precedente.d_ == &d->lignes ? precedente.i_ : -1, nom);
+    s.s_ = d->lignes.sectionApres(precedente.s_, NomUtf8(nom).vue());
     return s;
 }
 
-std::optional<QStringView> IniFile::SectionLue::vue(QStringView cle) const {
-    if (d_ == nullptr)
+std::optional<QByteArrayView> IniFile::SectionLue::octets(QStringView cle) const {
+    if (!s_.existe())
         return std::nullopt;
-    const auto v = d_->valeur(i_, cle);
+    const auto v = s_.valeur(NomUtf8(cle).vue());
     if (!v)
         return std::nullopt;
     return sansGuillemets(*v);
 }
+
+std::optional<QStringView> IniFile::SectionLue::vue(QStringView cle) const {
+    const auto v = octets(cle);
+    if (!v)
+        return std::nullopt;
+    return s_.decode(*v);
+}
+
+std::optional<QUtf8StringView> IniFile::SectionLue::vueUtf8(QStringView cle) const {
+    const auto v = octets(cle);
+    if (!v)
+        return std::nullopt;
+    return QUtf8StringView(v->data(), v->size());
+}
+
 QString IniFile::SectionLue::litTexte(QStringView cle, const QString& defaut) const {
-    const auto v = vue(cle);
-    return v ? v->toString() : defaut;
+    const auto v = octets(cle);
+    return v ? texteUtf8(*v) : defaut;
 }
 
 qint32 IniFile::SectionLue::litEntier(QStringView cle, qint32 defaut) const {
-    const auto v = vue(cle);
+    const auto v = octets(cle);
     return v ? entierStocke(*v).value_or(defaut) : defaut;
 }
 
 bool IniFile::SectionLue::litBooleen(QStringView cle, bool defaut) const {
-    const auto v = vue(cle);
+    const auto v = octets(cle);
     if (!v || v->isEmpty())
         return defaut;
-    return v->front() == u'1';
+    return v->front() == '1';
 }
 
 bool IniFile::sectionExiste(const QString& section) const {
-    return d->lignes.indexSection(section) >= 0;
+    return this->section(section).existe();
 }
 
 QString IniFile::litTexte(const QString& section, const QString& cle, const QString& defaut) const {
@@ -384,10 +437,10 @@ bool IniFile::litBooleen(const QString& section, const QString& cle, bool defaut
 
 QDateTime IniFile::litDateHeure(const QString& section, const QString& cle,
                                 const QDateTime& defaut) const {
-    const auto v = this->section(section).vue(cle);
+    const auto v = this->section(section).octets(cle);
     if (!v)
         return defaut;
-    return lisDateHeure(v->toString(), defaut);
+    return lisDateHeure(texteUtf8(*v), defaut);
 }
 
 void IniFile::ecritTexte(const QString& section, const QString& cle, const QString& valeur) {
@@ -396,7 +449,7 @@ void IniFile::ecritTexte(const QString& section, const QString& cle, const QStri
         contientSautDeLigne(cle) || cle.contains(u'=') || sansBlancs(cle) != cle ||
         sansBlancs(section) != section || cle.front() == u';' || cle.front() == u'[')
         return;
-    d->lignes.ecrit(section, cle, surUneLigne(valeur));
+    d->lignes.ecrit(NomUtf8(section).vue(), NomUtf8(cle).vue(), surUneLigne(valeur).toUtf8());
 }
 
 void IniFile::ecritEntier(const QString& section, const QString& cle, qint32 valeur) {
@@ -412,39 +465,26 @@ void IniFile::ecritDateHeure(const QString& section, const QString& cle, const Q
 }
 
 void IniFile::effaceCle(const QString& section, const QString& cle) {
-    d->lignes.efface(section, cle);
+    d->lignes.efface(NomUtf8(section).vue(), NomUtf8(cle).vue());
 }
 
 QByteArray IniFile::octets() const {
-    const LignesFeuille& l = d->lignes;
-    QString texte;
-    texte.reserve(l.texte().size() + 4096);
-    const QLatin1String fin("\r\n");
-    for (const QString& c : l.preambule())
-        texte.append(c).append(fin);
-    if (!l.preambule().isEmpty() && l.nombreSections() > 0)
-        texte.append(fin);
-    for (qsizetype i = 0; i < l.nombreSections(); ++i) {
-        if (i > 0)
-            texte.append(fin);
-        texte.append(u'[').append(l.nomSection(i)).append(u']').append(fin);
-        l.pourChaqueLigne(i, [&](QStringView cle, QStringView valeur, bool commentaire) {
-            if (!commentaire)
-                texte.append(cle).append(u'=');
-            texte.append(valeur).append(fin);
-        });
-    }
+    QByteArray texte = d->lignes.texteEcrit();
+    // A text that is not UTF-8 is shown, and would be written, as decoded.
+    if (!d->lignes.utf8())
+        texte = texteUtf8(texte).toUtf8();
     if (!d->bom)
-        return texte.toUtf8();
+        return texte;
+    if (*d->bom == QStringConverter::Utf8)
+        return texte.prepend("\xEF\xBB\xBF");
     QStringEncoder encodeur(*d->bom, QStringConverter::Flag::WriteBom);
-    return encodeur(texte);
+    return encodeur(texteUtf8(texte));
 }
 
 QStringList IniFile::nomsSections() const {
     QStringList noms;
     noms.reserve(d->lignes.nombreSections());
-    for (qsizetype i = 0; i < d->lignes.nombreSections(); ++i)
-        noms << d->lignes.nomSection(i).toString();
+    d->lignes.pourChaqueSection([&](QByteArrayView nom) { noms << texteUtf8(nom); });
     return noms;
 }
 
@@ -456,9 +496,9 @@ QList<std::pair<QString, QString>> IniFile::lignesSection(qsizetype i) const {
     QList<std::pair<QString, QString>> lignes;
     if (i < 0 || i >= d->lignes.nombreSections())
         return lignes;
-    d->lignes.pourChaqueLigne(i, [&](QStringView cle, QStringView valeur, bool commentaire) {
+    d->lignes.pourChaqueLigne(i, [&](QByteArrayView cle, QByteArrayView valeur, bool commentaire) {
         if (!commentaire)
-            lignes.append({cle.toString(), valeur.toString()});
+            lignes.append({texteUtf8(cle), texteUtf8(valeur)});
     });
     return lignes;
 }

@@ -3,24 +3,25 @@
 // The score sheet file: our own INI reader and writer, exact to the sheet's
 // on-disk forms (CR LF, sections and keys in first-written order, comments and
 // key-less lines kept, names compared without ASCII case, first occurrence
-// wins, quotes stripped on read). The file is parsed once when opened, into
-// the compact line store of storage/lignes; lookups do not rescan it. Writes
-// change the content in memory; enregistre() puts the whole file on disk
-// through the atomic writer (storage/ecritureatomique), so the file is always
-// the old or the new sheet.
+// wins, quotes stripped on read). The file's bytes are kept as read and
+// parsed in place (storage/lignes): opening finds the section headers,
+// lookups read a section's lines from the bytes, and a value becomes text
+// only when it is read as text. Writes change the content in memory;
+// enregistre() puts the whole file on disk through the atomic writer
+// (storage/ecritureatomique), so the file is always the old or the new sheet.
 
 #include "storage/ecritureatomique.h"
+#include "storage/lignes.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUtf8StringView>
 #include <memory>
 #include <optional>
 #include <utility>
-
-class LignesFeuille;
 
 // The largest file read as a sheet: a lifetime of play is a few megabytes.
 inline constexpr qint64 tailleFeuilleMax = 256LL * 1024 * 1024;
@@ -65,18 +66,24 @@ public:
     // missing section give the defaults. Valid until the next write.
     class SectionLue {
     public:
-        bool existe() const { return i_ >= 0; }
-        // The value as litTexte reads it (quotes stripped), in place; nothing
-        // when the key is missing.
+        bool existe() const { return s_.existe(); }
+        // The value as litTexte reads it (quotes stripped); nothing when the
+        // key is missing. It is decoded once and kept until the next write,
+        // for the few values a caller keeps as views; a reader of many
+        // values uses litTexte, or vueUtf8.
         std::optional<QStringView> vue(QStringView cle) const;
+        // The same value in place: the bytes the file holds, UTF-8 (its
+        // ill-formed bytes left as they are when refusEcriture() says the
+        // file is not UTF-8; the readers above show them as U+FFFD).
+        std::optional<QUtf8StringView> vueUtf8(QStringView cle) const;
         QString litTexte(QStringView cle, const QString& defaut) const;
         qint32 litEntier(QStringView cle, qint32 defaut) const;
         bool litBooleen(QStringView cle, bool defaut) const;
 
     private:
         friend class IniFile;
-        const LignesFeuille* d_ = nullptr;
-        qsizetype i_ = -1;
+        std::optional<QByteArrayView> octets(QStringView cle) const;
+        SectionFeuille s_;
     };
     SectionLue section(QStringView nom) const;
     // The same, for a reader that walks the sections in order: the section
@@ -114,6 +121,9 @@ public:
     QStringList nomsSections() const;
     qsizetype nombreSections() const; // nomsSections().size(), without building the list
     QList<std::pair<QString, QString>> lignesSection(qsizetype i) const;
+    // The most memory the reading held at once, in bytes: the file's bytes
+    // (or their UTF-8 form) and the records of its sections. For tests.
+    qint64 memoireLecture() const;
     // Replaces the writer used by enregistre() (an empty one restores the default).
     void remplaceEcrivain(Ecrivain ecrivain);
     // The default writer, kept here for the callers that name it so.
@@ -123,7 +133,9 @@ public:
 
 private:
     IniFile(const QString& chemin, const QByteArray* octets);
-    void lit(QByteArray octets);
+    // Takes the file's bytes, which start at `debut` in the buffer (room
+    // left in front for converting a UTF-16 file in place).
+    void lit(QByteArray octets, qsizetype debut);
 
     std::unique_ptr<Contenu> d;
 };

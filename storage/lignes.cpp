@@ -1,173 +1,697 @@
 #include "storage/lignes.h"
 
+#include "storage/texteutf8.h"
+
 #include <QHashFunctions>
-#include <limits>
-#include <utility>
+#include <QString>
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
-char16_t minusculeAscii(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+char minuscule(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
 }
 
-// A section name's hash, without ASCII case: FNV-1a over the lowered
-// characters, started from the process's hash seed so that a file cannot be
-// made of names that all fall in the same slots.
-quint64 empreinteNom(QStringView nom) {
-    static const quint64 graine = quint64(size_t(QHashSeed::globalSeed()));
-    quint64 h = 14695981039346656037ULL ^ graine;
-    for (QChar c : nom) {
-        h ^= minusculeAscii(c.unicode());
-        h *= 1099511628211ULL;
-    }
-    return h;
-}
-
-} // namespace
-
-bool egalSansCasse(QStringView a, QStringView b) {
+bool egalSansCasse(QByteArrayView a, QByteArrayView b) {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (minusculeAscii(a[i].unicode()) != minusculeAscii(b[i].unicode()))
+        if (minuscule(a[i]) != minuscule(b[i]))
             return false;
     return true;
 }
 
-void LignesFeuille::prendsTexte(QString texte, qsizetype lignes, qsizetype sections) {
-    texte_ = std::move(texte);
-    lignes_.reserve(size_t(std::max<qsizetype>(lignes, 0)));
-    // The index grows with the names that differ: a file of one repeated
-    // header reserves nothing for it.
-    sections_.reserve(size_t(std::max<qsizetype>(sections, 0)));
+bool toutAscii(QByteArrayView v) {
+    return std::all_of(v.begin(), v.end(), [](char c) { return uchar(c) < 0x80; });
 }
 
-void LignesFeuille::ouvreSection(QStringView nomLu) {
-    fermeSection();
-    // The text of a QString never passes 2^31 characters: every offset fits.
-    Section s;
-    s.premiere = quint32(lignes_.size());
-    s.nom = quint32(nomLu.data() - QStringView(texte_).data());
-    s.longNom = qint32(nomLu.size());
-    const qsizetype courante = qsizetype(sections_.size());
-    sections_.push_back(s);
-    ouverte_ = courante;
-    // A repeated section stays in the file; readers and writers use the first.
-    const quint64 empreinte = empreinteNom(nomLu);
-    if (indexSection(nomLu, empreinte) < 0)
-        index_.ajoute(empreinte, courante);
-    else
-        sections_.back().compte |= Section::bitDoublon;
+// A name as the reader decodes it, for the names of a text that is not
+// UTF-8: each ill-formed byte becomes U+FFFD.
+QByteArray decode(QByteArrayView nom) {
+    return texteUtf8(nom).toUtf8();
 }
 
-void LignesFeuille::ajouteLigne(qsizetype debutCle, qsizetype longCle, qsizetype debutValeur,
-                                qsizetype longValeur, bool commentaire) {
-    Ligne l;
-    if (debutCle > qsizetype(std::numeric_limits<quint32>::max()) ||
-        debutValeur + longValeur - debutCle > std::numeric_limits<qint32>::max()) {
-        // Too far or too long for the compact form: its own strings.
-        l.metsAPart(propres_.size());
-        propres_.push_back(Propre{QStringView(texte_).mid(debutCle, longCle).toString(),
-                                  QStringView(texte_).mid(debutValeur, longValeur).toString()});
-    } else {
-        l.debut = quint32(debutCle);
-        l.longCle = qint32(longCle);
-        l.decalValeur = qint32(debutValeur - debutCle);
-        l.longValeur = qint32(longValeur);
+QByteArray enMinuscules(QByteArrayView nom) {
+    QByteArray r(nom.size(), Qt::Uninitialized);
+    std::transform(nom.begin(), nom.end(), r.begin(), minuscule);
+    return r;
+}
+
+// A name's hash, without ASCII case: FNV-1a over the lowered bytes, started
+// from the process's hash seed so that a file cannot be made of names that
+// all fall in the same slots, then mixed so that its high bits are as good
+// as its low ones.
+quint64 empreinteOctets(QByteArrayView nom) {
+    static const quint64 graine = quint64(size_t(QHashSeed::globalSeed()));
+    quint64 h = 14695981039346656037ULL ^ graine;
+    for (const char c : nom) {
+        h ^= uchar(minuscule(c));
+        h *= 1099511628211ULL;
     }
-    if (commentaire)
-        l.longCle = Ligne::marqueCommentaire;
-    lignes_.push_back(l);
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
 }
 
-void LignesFeuille::fermeSection() {
-    if (ouverte_ >= 0) {
-        Section& s = sections_[size_t(ouverte_)];
-        s.compte = (s.compte & Section::bitDoublon) | quint32(lignes_.size() - s.premiere);
+// A key's length, first and last byte without case, in 32 bits: keys
+// whose labels differ differ (in a UTF-8 text), so most lines are passed
+// over without comparing their keys.
+quint32 etiquette(QByteArrayView cle) {
+    if (cle.isEmpty())
+        return 0;
+    return quint32(std::min<qsizetype>(cle.size(), 0xFFFF)) << 16 |
+           quint32(uchar(minuscule(cle.front()))) << 8 | quint32(uchar(minuscule(cle.back())));
+}
+
+QByteArrayView sansBlancs(const char* a, const char* b) {
+    while (a < b && uchar(*a) <= 0x20)
+        ++a;
+    while (b > a && uchar(b[-1]) <= 0x20)
+        --b;
+    return QByteArrayView(a, b - a);
+}
+
+void ajoute(QByteArray& r, QByteArrayView v) {
+    r.append(v.data(), v.size());
+}
+
+} // namespace
+
+NomUtf8::NomUtf8(QStringView nom) {
+    if (nom.size() <= qsizetype(sizeof court_)) {
+        qsizetype i = 0;
+        for (; i < nom.size() && nom[i].unicode() < 0x80; ++i)
+            court_[i] = char(nom[i].unicode());
+        if (i == nom.size()) {
+            vue_ = QByteArrayView(court_, i);
+            return;
+        }
     }
-    ouverte_ = -1;
+    long_ = nom.toUtf8();
+    vue_ = QByteArrayView(long_);
 }
 
-qsizetype LignesFeuille::indexSection(QStringView n) const {
-    return indexSection(n, empreinteNom(n));
+void SectionFeuille::copie(const SectionFeuille& autre) {
+    d_ = autre.d_;
+    modifs_ = autre.modifs_;
+    ecrite_ = autre.ecrite_;
+    entete_ = autre.entete_;
+    arret_ = autre.arret_;
+    fini_ = autre.fini_;
+    complet_ = autre.complet_;
+    nombre_ = autre.nombre_;
+    std::copy_n(autre.places_, std::size(places_), places_);
+    std::copy_n(autre.cles_, nombre_, cles_);
 }
 
-qsizetype LignesFeuille::indexSection(QStringView n, quint64 empreinte) const {
-    return index_.trouve(empreinte,
-                         [&](qsizetype i) { return egalSansCasse(nom(sections_[size_t(i)]), n); });
-}
-
-qsizetype LignesFeuille::sectionApres(qsizetype precedente, QStringView n) const {
-    // The slots of the index are far apart in memory on a large sheet.
-    if (precedente >= 0 && precedente + 1 < qsizetype(sections_.size())) {
-        const Section& suivante = sections_[size_t(precedente + 1)];
-        if (!suivante.doublon() && egalSansCasse(nom(suivante), n))
-            return precedente + 1;
+std::optional<QByteArrayView> SectionFeuille::valeur(QByteArrayView cle) const {
+    if (d_ == nullptr)
+        return std::nullopt;
+    const LignesFeuille& d = *d_;
+    if (ecrite_) {
+        for (const LigneEcrite& l : ecrite_->lignes)
+            if (d.memeNom(l.cle, cle))
+                return QByteArrayView(l.valeur);
+        return std::nullopt;
     }
-    return indexSection(n);
-}
-
-const LignesFeuille::Ligne* LignesFeuille::ligneDeCle(qsizetype i, QStringView c) const {
-    const auto accepte = [&](const Ligne& l) {
-        return !l.commentaire() && !l.effacee() && egalSansCasse(cle(l), c);
+    // A line of the text, unless it was rewritten or erased since.
+    std::optional<QByteArrayView> trouvee;
+    const auto essaie = [&](QByteArrayView c, QByteArrayView v, quint32 debut) {
+        if (!d.memeNom(c, cle))
+            return false;
+        bool efface = false;
+        const QByteArray* nouvelle = LignesFeuille::surcharge(modifs_, debut, &efface);
+        if (efface)
+            return false;
+        trouvee = nouvelle ? QByteArrayView(*nouvelle) : v;
+        return true;
     };
-    const Section& s = sections_[size_t(i)];
-    for (size_t k = s.premiere; k < size_t(s.premiere) + s.nombre(); ++k)
-        if (accepte(lignes_[k]))
-            return &lignes_[k];
-    if (const std::vector<Ligne>* a = ajoutees(i))
-        for (const Ligne& l : *a)
-            if (accepte(l))
-                return &l;
+    const auto essaieCle = [&](const Cle& l) {
+        return essaie(QByteArrayView(d.t_ + l.debut, l.longueur),
+                      QByteArrayView(d.t_ + l.valeur, l.finValeur - l.valeur), l.debut);
+    };
+    if (d.utf8_) {
+        const quint32 e = etiquette(cle);
+        for (unsigned i = place(e); places_[i] != 0; i = (i + 1) % unsigned(std::size(places_))) {
+            const Cle& l = cles_[places_[i] - 1];
+            if (l.etiquette == e && essaieCle(l))
+                return trouvee;
+        }
+    } else {
+        // In a text that is not UTF-8 a name may match another length once
+        // decoded: every key is compared.
+        for (int k = 0; k < nombre_; ++k)
+            if (essaieCle(cles_[k]))
+                return trouvee;
+    }
+    if (!fini_) {
+        // Beyond the keys noted: read on; the end is noted when reached.
+        const LignesFeuille::Arret a = d.parcourtCles(arret_, essaie);
+        if (a.parF)
+            return trouvee;
+        arret_ = a.ou;
+        fini_ = true;
+    }
+    if (modifs_)
+        for (const LigneEcrite& l : modifs_->ajoutees)
+            if (d.memeNom(l.cle, cle))
+                return QByteArrayView(l.valeur);
+    return std::nullopt;
+}
+
+QStringView SectionFeuille::decode(QByteArrayView valeur) const {
+    if (valeur.isEmpty())
+        return QStringView(u"", 0);
+    QString& d = d_->decodees_[valeur.data()];
+    if (d.isNull())
+        d = texteUtf8(valeur);
+    return d;
+}
+
+namespace {
+
+constexpr quint64 uns = 0x0101010101010101ULL;
+constexpr quint64 hauts = 0x8080808080808080ULL;
+
+// The bytes of a word equal to c, as their high bit; the lowest one found
+// is exact (the word read in little-endian order).
+quint64 egaux(quint64 mot, char c) {
+    const quint64 x = mot ^ (uns * uchar(c));
+    return (x - uns) & ~x & hauts;
+}
+
+bool finDeLigne(char c) {
+    return uchar(c) <= '\r' && (c == '\n' || c == '\r');
+}
+
+// The first CR or LF from p, or fin; with `egal`, the first "=" as well.
+// Sixteen bytes at a time, or eight.
+inline const char* cherche(const char* p, const char* fin, bool egal) {
+#if defined(__SSE2__)
+    while (fin - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i t = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')),
+                                 _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+        if (egal)
+            t = _mm_or_si128(t, _mm_cmpeq_epi8(v, _mm_set1_epi8('=')));
+        const int m = _mm_movemask_epi8(t);
+        if (m != 0)
+            return p + std::countr_zero(unsigned(m));
+        p += 16;
+    }
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        while (fin - p >= 8) {
+            quint64 mot;
+            std::memcpy(&mot, p, sizeof mot);
+            const quint64 t = egaux(mot, '\n') | egaux(mot, '\r') | (egal ? egaux(mot, '=') : 0);
+            if (t != 0)
+                return p + std::countr_zero(t) / 8;
+            p += 8;
+        }
+    }
+    while (p < fin && !finDeLigne(*p) && !(egal && *p == '='))
+        ++p;
+    return p;
+}
+
+} // namespace
+
+LignesFeuille::Ligne LignesFeuille::ligne(const char* p) const {
+    // A line ends at CR LF, LF or a lone CR.
+    const char* const fin = t_ + n_;
+    const char* e = cherche(p, fin, false);
+    const char* suivante = e;
+    if (e < fin) {
+        ++suivante;
+        if (*e == '\r' && suivante < fin && *suivante == '\n')
+            ++suivante;
+    }
+    const char* a = p;
+    while (a < e && uchar(*a) <= 0x20)
+        ++a;
+    const char* b = e;
+    while (b > a && uchar(b[-1]) <= 0x20)
+        --b;
+    return {a, b, suivante};
+}
+
+LignesFeuille::LigneLue LignesFeuille::lisLigne(const char* p) const {
+    const char* const fin = t_ + n_;
+    LigneLue l;
+    const char* a = p;
+    while (a < fin && uchar(*a) <= 0x20 && !finDeLigne(*a))
+        ++a;
+    // A key line, most often: its "=" and its end found in one pass.
+    const char* egal = nullptr;
+    const char* e = a;
+    if (a < fin && *a != ';' && *a != '[') {
+        e = cherche(a, fin, true);
+        if (e < fin && *e == '=') {
+            egal = e;
+            e = cherche(e + 1, fin, false);
+        }
+    } else {
+        e = cherche(a, fin, false);
+    }
+    l.suivante = e;
+    if (e < fin) {
+        ++l.suivante;
+        if (*e == '\r' && l.suivante < fin && *l.suivante == '\n')
+            ++l.suivante;
+    }
+    const char* b = e;
+    while (b > a && uchar(b[-1]) <= 0x20)
+        --b;
+    l.debut = a;
+    l.fin = b;
+    if (a == b)
+        return l;
+    if (*a == ';') {
+        l.genre = LigneLue::Commentaire;
+        return l;
+    }
+    if (*a == '[') {
+        if (b[-1] == ']' && b - a >= 2) {
+            l.genre = LigneLue::EnTete;
+            return l;
+        }
+        egal = static_cast<const char*>(std::memchr(a, '=', size_t(b - a)));
+    }
+    l.genre = LigneLue::Cle;
+    if (egal == nullptr) {
+        l.cle = QByteArrayView(a, qsizetype(0));
+        l.valeur = QByteArrayView(a, b - a);
+        return l;
+    }
+    const char* finCle = egal;
+    while (finCle > a && uchar(finCle[-1]) <= 0x20)
+        --finCle;
+    const char* valeur = egal + 1;
+    while (valeur < b && uchar(*valeur) <= 0x20)
+        ++valeur;
+    l.cle = QByteArrayView(a, finCle - a);
+    l.valeur = QByteArrayView(valeur, b - valeur);
+    return l;
+}
+
+void LignesFeuille::prendsTexte(QByteArray octets, qsizetype debut, qsizetype fin,
+                                qsizetype budget) {
+    octets_ = std::move(octets);
+    t_ = octets_.constData() + debut;
+    n_ = quint32(fin - debut);
+    // One pass checks the text and finds its headers: all but the bytes
+    // above 0x7F and the "[" go by sixteen at a time. Each header's place
+    // and hash are kept while they take at most an eighth of the text (a
+    // game takes some 250 bytes, its place and hash 8); a file with more
+    // headers has them found again once the index is made for their number.
+    struct Trouve {
+        quint32 crochet;
+        quint32 empreinte; // the bits of the hash the index uses
+    };
+    std::vector<Trouve> trouves;
+    const size_t garde = n_ / 64 + 128;
+    trouves.reserve(std::min<size_t>(garde, n_ / 256 + 64));
+    qsizetype entetes = 0;
+    const auto* o = reinterpret_cast<const unsigned char*>(t_);
+    const qsizetype n = n_;
+    qsizetype i = 0;
+    while (i < n) {
+#if defined(__SSE2__)
+        if (n - i >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
+            const int m =
+                _mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('[')));
+            if (m == 0) {
+                i += 16;
+                continue;
+            }
+            i += std::countr_zero(unsigned(m));
+        }
+#endif
+        const unsigned char c = o[i];
+        if (c < 0x80) {
+            Ligne l;
+            if (c == '[' && estEnTete(quint32(i), &l)) {
+                if (trouves.size() < garde)
+                    trouves.push_back(
+                        {quint32(i), quint32(empreinte(sansBlancs(l.debut + 1, l.fin - 1)) >> 32)});
+                ++entetes;
+            }
+            ++i;
+            continue;
+        }
+        bool coupe = false;
+        const int k = caractereUtf8(o, i, n, &coupe);
+        if (k > 0) {
+            i += k;
+        } else {
+            utf8_ = false;
+            ++i;
+        }
+    }
+    // The hashes were taken before the text was known not to be UTF-8,
+    // which changes them for names with ill-formed bytes.
+    const bool tous = qsizetype(trouves.size()) == entetes && utf8_;
+    pic_ = octets_.capacity() + qsizetype(trouves.capacity() * sizeof(Trouve));
+    if (!tous)
+        std::vector<Trouve>().swap(trouves);
+    // Half full at most, within the budget; a small file gets its table.
+    qsizetype cases = 16;
+    while (cases < 2 * entetes)
+        cases *= 2;
+    index_.dimensionne(std::min(cases, std::max<qsizetype>(budget / 4, 1024)));
+    reperes_.reserve(size_t(entetes / 64 + 1));
+    if (tous)
+        for (const Trouve& t : trouves)
+            indexe(t.crochet, quint64(t.empreinte) << 32);
+    else
+        parcourtEnTetes([&](quint32 crochet) { indexe(crochet, empreinte(nomEnTete(crochet))); });
+    pic_ = std::max(pic_, octetsTenus() + qsizetype(trouves.capacity() * sizeof(Trouve)));
+}
+
+void LignesFeuille::indexe(quint32 crochet, quint64 h) {
+    if (sectionsTexte_ % 64 == 0)
+        reperes_.push_back(crochet);
+    ++sectionsTexte_;
+    // The name is read only when a slot is taken.
+    std::optional<QByteArrayView> nom;
+    const auto memeNomQue = [&](quint32 c) {
+        if (!nom)
+            nom = nomEnTete(crochet);
+        return memeNom(nomEnTete(c), *nom);
+    };
+    if (index_.trouve(h, memeNomQue) >= 0)
+        doublons_ = true; // a repeated section stays in the file; readers use the first
+    else if (!index_.ajoute(h, crochet))
+        indexComplet_ = false;
+}
+
+bool LignesFeuille::estEnTete(quint32 crochet, Ligne* ligneLue) const {
+    const char* q = t_ + crochet;
+    const char* r = q;
+    while (r > t_ && uchar(r[-1]) <= 0x20 && r[-1] != '\n' && r[-1] != '\r')
+        --r;
+    if (r != t_ && r[-1] != '\n' && r[-1] != '\r')
+        return false;
+    const Ligne l = ligne(q);
+    if (ligneLue)
+        *ligneLue = l;
+    return l.fin - l.debut >= 2 && l.fin[-1] == ']';
+}
+
+qsizetype LignesFeuille::octetsTenus() const {
+    return std::max(pic_, octets_.capacity() + index_.octets() +
+                              qsizetype(reperes_.capacity() * sizeof(quint32)));
+}
+
+QByteArrayView LignesFeuille::nomEnTete(quint32 crochet) const {
+    const Ligne l = ligne(t_ + crochet);
+    return sansBlancs(l.debut + 1, l.fin - 1);
+}
+
+quint32 LignesFeuille::corps(quint32 crochet) const {
+    return quint32(ligne(t_ + crochet).suivante - t_);
+}
+
+quint32 LignesFeuille::enTete(qsizetype i) const {
+    quint32 crochet = reperes_[size_t(i / 64)];
+    for (qsizetype k = i % 64; k > 0; --k)
+        crochet = parcourtCles(corps(crochet), [](auto, auto, quint32) { return false; }).ou;
+    return crochet;
+}
+
+bool LignesFeuille::memeNomSansCasse(QByteArrayView a, QByteArrayView b) const {
+    if (egalSansCasse(a, b))
+        return true;
+    // A text that is not UTF-8 compares its names as decoded.
+    if (utf8_ || (toutAscii(a) && toutAscii(b)))
+        return false;
+    return egalSansCasse(decode(a), decode(b));
+}
+
+quint64 LignesFeuille::empreinte(QByteArrayView nom) const {
+    if (!utf8_ && !toutAscii(nom) && !estUtf8(nom.data(), nom.size()))
+        return empreinteOctets(decode(nom));
+    return empreinteOctets(nom);
+}
+
+qint64 LignesFeuille::trouveTexte(QByteArrayView nom) const {
+    const qint64 c = index_.trouve(
+        empreinte(nom), [&](quint32 crochet) { return memeNom(nomEnTete(crochet), nom); });
+    if (c >= 0 || indexComplet_)
+        return c;
+    // A name the index had no room for: the first header of that name.
+    qint64 premier = -1;
+    parcourtEnTetes([&](quint32 crochet) {
+        if (premier < 0 && memeNom(nomEnTete(crochet), nom))
+            premier = crochet;
+    });
+    return premier;
+}
+
+SectionFeuille LignesFeuille::construit(quint32 crochet) const {
+    SectionFeuille s;
+    s.d_ = this;
+    s.entete_ = crochet;
+    if (!modifs_.empty()) {
+        const auto it = modifs_.find(crochet);
+        if (it != modifs_.end())
+            s.modifs_ = &it->second;
+    }
+    const Arret a =
+        parcourtCles(corps(crochet), [&](QByteArrayView c, QByteArrayView v, quint32 debut) {
+            if (s.nombre_ == SectionFeuille::capacite)
+                return true;
+            const quint32 e = etiquette(c);
+            unsigned i = SectionFeuille::place(e);
+            while (s.places_[i] != 0)
+                i = (i + 1) % unsigned(std::size(s.places_));
+            s.cles_[s.nombre_++] = {debut, quint32(c.size()), quint32(v.data() - t_),
+                                    quint32(v.data() + v.size() - t_), e};
+            s.places_[i] = quint8(s.nombre_);
+            return false;
+        });
+    s.arret_ = a.ou;
+    s.fini_ = !a.parF;
+    s.complet_ = s.fini_;
+    return s;
+}
+
+qint64 LignesFeuille::ecrite(QByteArrayView nom) const {
+    if (ecrites_.empty())
+        return -1;
+    const auto it = indexEcrites_.constFind(enMinuscules(nom));
+    return it == indexEcrites_.cend() ? -1 : *it;
+}
+
+SectionFeuille LignesFeuille::section(QByteArrayView nom) const {
+    const qint64 c = trouveTexte(nom);
+    if (c >= 0)
+        return construit(quint32(c));
+    SectionFeuille s;
+    if (const qint64 e = ecrite(nom); e >= 0) {
+        s.d_ = this;
+        s.ecrite_ = &ecrites_[size_t(e)];
+    }
+    return s;
+}
+
+SectionFeuille LignesFeuille::sectionApres(const SectionFeuille& precedente,
+                                           QByteArrayView nom) const {
+    // The index's slots are far apart in memory on a large sheet: a reader
+    // going through the sections in order finds the next one right there.
+    if (precedente.d_ == this && !precedente.ecrite_) {
+        if (!precedente.fini_) {
+            precedente.arret_ =
+                parcourtCles(precedente.arret_, [](auto, auto, quint32) { return false; }).ou;
+            precedente.fini_ = true;
+        }
+        const quint32 suivante = precedente.arret_;
+        if (suivante < n_ && memeNom(nomEnTete(suivante), nom) &&
+            ((!doublons_ && indexComplet_) || trouveTexte(nom) == qint64(suivante)))
+            return construit(suivante);
+    }
+    return section(nom);
+}
+
+const QByteArray* LignesFeuille::surcharge(const ModifsSection* m, quint32 debut, bool* efface) {
+    if (m == nullptr)
+        return nullptr;
+    for (const auto& [ligne, valeur] : m->lignes)
+        if (ligne == debut) {
+            *efface = !valeur;
+            return valeur ? &*valeur : nullptr;
+        }
     return nullptr;
 }
 
-LignesFeuille::Ligne* LignesFeuille::ligneDeCle(qsizetype i, QStringView c) {
-    return const_cast<Ligne*>(std::as_const(*this).ligneDeCle(i, c));
-}
-
-std::optional<QStringView> LignesFeuille::valeur(qsizetype section, QStringView c) const {
-    if (section < 0)
-        return std::nullopt;
-    const Ligne* l = ligneDeCle(section, c);
-    if (!l)
-        return std::nullopt;
-    return valeur(*l);
-}
-
-void LignesFeuille::ecrit(const QString& section, const QString& c, const QString& v) {
-    qsizetype i = indexSection(section);
-    if (i < 0) {
-        nomsPropres_.push_back(section);
-        Section s;
-        s.nom = quint32(nomsPropres_.size() - 1);
-        s.longNom = -1;
-        s.premiere = quint32(lignes_.size());
-        i = qsizetype(sections_.size());
-        index_.ajoute(empreinteNom(section), i);
-        sections_.push_back(s);
-    }
-    if (Ligne* l = ligneDeCle(i, c)) {
-        if (l->aPart()) {
-            propres_[l->propre()].valeur = v;
-        } else {
-            // The key is read while the line still views the text.
-            Propre propre{cle(*l).toString(), v};
-            l->metsAPart(propres_.size());
-            propres_.push_back(std::move(propre));
+void LignesFeuille::ecrit(QByteArrayView section, QByteArrayView cle, const QByteArray& valeur) {
+    decodees_.clear();
+    const qint64 c = trouveTexte(section);
+    if (c < 0) {
+        const qint64 i = ecrite(section);
+        SectionEcrite* e = i >= 0 ? &ecrites_[size_t(i)] : nullptr;
+        if (e == nullptr) {
+            indexEcrites_.insert(enMinuscules(section), qsizetype(ecrites_.size()));
+            e = &ecrites_.emplace_back(SectionEcrite{section.toByteArray(), {}});
         }
+        for (LigneEcrite& l : e->lignes)
+            if (memeNom(l.cle, cle)) {
+                l.valeur = valeur;
+                return;
+            }
+        e->lignes.push_back({cle.toByteArray(), valeur});
         return;
     }
-    Ligne l;
-    l.metsAPart(propres_.size());
-    propres_.push_back(Propre{c, v});
-    ajoutees_[quint32(i)].push_back(l);
+    ModifsSection& m = modifs_[quint32(c)];
+    // The first line of that key still in the text.
+    const Arret a = parcourtCles(corps(quint32(c)), [&](QByteArrayView k, auto, quint32 debut) {
+        if (!memeNom(k, cle))
+            return false;
+        bool efface = false;
+        surcharge(&m, debut, &efface);
+        if (efface)
+            return false;
+        for (auto& [ligne, v] : m.lignes)
+            if (ligne == debut) {
+                v = valeur;
+                return true;
+            }
+        m.lignes.emplace_back(debut, valeur);
+        return true;
+    });
+    if (a.parF)
+        return;
+    for (LigneEcrite& l : m.ajoutees)
+        if (memeNom(l.cle, cle)) {
+            l.valeur = valeur;
+            return;
+        }
+    m.ajoutees.push_back({cle.toByteArray(), valeur});
 }
 
-void LignesFeuille::efface(QStringView section, QStringView c) {
-    const qsizetype i = indexSection(section);
-    if (i < 0)
+void LignesFeuille::efface(QByteArrayView section, QByteArrayView cle) {
+    decodees_.clear();
+    const auto sienne = [&](const LigneEcrite& l) { return memeNom(l.cle, cle); };
+    const qint64 c = trouveTexte(section);
+    if (c < 0) {
+        if (const qint64 i = ecrite(section); i >= 0)
+            std::erase_if(ecrites_[size_t(i)].lignes, sienne);
         return;
-    while (Ligne* l = ligneDeCle(i, c))
-        l->longCle = Ligne::marqueEffacee;
+    }
+    const auto it = modifs_.find(quint32(c));
+    ModifsSection* m = it == modifs_.end() ? nullptr : &it->second;
+    parcourtCles(corps(quint32(c)), [&](QByteArrayView k, auto, quint32 debut) {
+        if (!memeNom(k, cle))
+            return false;
+        if (m == nullptr)
+            m = &modifs_[quint32(c)];
+        for (auto& [ligne, v] : m->lignes)
+            if (ligne == debut) {
+                v.reset();
+                return false;
+            }
+        m->lignes.emplace_back(debut, std::nullopt);
+        return false;
+    });
+    if (m)
+        std::erase_if(m->ajoutees, sienne);
+}
+
+QByteArray LignesFeuille::texteEcrit() const {
+    // Each line grows by at most its own length ("x" LF becomes "=x" CR LF),
+    // so the text's size twice over is room enough before what was written.
+    qsizetype taille = 2 * qsizetype(n_) + 2;
+    for (const auto& [crochet, m] : modifs_) {
+        for (const auto& [ligne, v] : m.lignes)
+            taille += v ? v->size() : 0;
+        for (const LigneEcrite& l : m.ajoutees)
+            taille += l.cle.size() + l.valeur.size() + 3;
+    }
+    for (const SectionEcrite& s : ecrites_) {
+        taille += s.nom.size() + 6;
+        for (const LigneEcrite& l : s.lignes)
+            taille += l.cle.size() + l.valeur.size() + 3;
+    }
+    QByteArray r;
+    r.reserve(taille);
+    const QByteArrayView crlf("\r\n");
+    bool preambule = false;
+    qsizetype sections = 0;
+    const ModifsSection* m = nullptr;
+    const auto ajoutees = [&] {
+        if (m)
+            for (const LigneEcrite& l : m->ajoutees) {
+                ajoute(r, l.cle);
+                r.append('=');
+                ajoute(r, l.valeur);
+                ajoute(r, crlf);
+            }
+    };
+    const auto enTete = [&](QByteArrayView nom) {
+        if (sections > 0 || preambule)
+            ajoute(r, crlf);
+        ++sections;
+        r.append('[');
+        ajoute(r, nom);
+        r.append(']');
+        ajoute(r, crlf);
+    };
+    const char* const fin = t_ + n_;
+    for (const char* p = t_; p < fin;) {
+        const LigneLue l = lisLigne(p);
+        p = l.suivante;
+        switch (l.genre) {
+        case LigneLue::Vide:
+            break;
+        case LigneLue::Commentaire:
+            // A comment before the first section stays there.
+            preambule = preambule || sections == 0;
+            ajoute(r, QByteArrayView(l.debut, l.fin - l.debut));
+            ajoute(r, crlf);
+            break;
+        case LigneLue::EnTete: {
+            ajoutees();
+            const quint32 crochet = quint32(l.debut - t_);
+            const auto it = modifs_.empty() ? modifs_.end() : modifs_.find(crochet);
+            m = it == modifs_.end() ? nullptr : &it->second;
+            enTete(sansBlancs(l.debut + 1, l.fin - 1));
+            break;
+        }
+        case LigneLue::Cle: {
+            if (sections == 0)
+                break; // not a comment, before the first section: dropped
+            bool efface = false;
+            const QByteArray* v = surcharge(m, quint32(l.debut - t_), &efface);
+            if (!efface) {
+                ajoute(r, l.cle);
+                r.append('=');
+                ajoute(r, v ? QByteArrayView(*v) : l.valeur);
+                ajoute(r, crlf);
+            }
+            break;
+        }
+        }
+    }
+    ajoutees();
+    m = nullptr;
+    for (const SectionEcrite& s : ecrites_) {
+        enTete(s.nom);
+        for (const LigneEcrite& l : s.lignes) {
+            ajoute(r, l.cle);
+            r.append('=');
+            ajoute(r, l.valeur);
+            ajoute(r, crlf);
+        }
+    }
+    return r;
 }

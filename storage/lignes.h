@@ -1,145 +1,320 @@
 #pragma once
 
-// The sheet's lines once parsed, kept compact: the decoded file is held whole
-// and lines, keys, values and section names are views into it, so a parse
-// makes no string per line. A value written later, or a line too long for the
-// compact form, is held in its own strings. Section names are found through
-// an index and compared without ASCII case; the first section of a name wins.
-// The INI syntax itself (what a line is) is the reader's, in inifile.cpp.
+// The sheet's text, kept as the file's bytes (UTF-8) and parsed in place.
+// Opening a file only finds its section headers: an index of the first
+// section of each name, and where every 64th header stands, for going
+// through the sections by number. A section's lines are read from the text
+// when a reader looks the section up, and a value is decoded only when it is
+// asked for as text. What is written after the parse is held beside the
+// text: values that replace a line's, lines erased, keys appended to a
+// section, sections appended to the file. Names are compared on the bytes,
+// ASCII letters without case; the first section and the first key of a name
+// win. The INI form itself (what a line is) is in lignes.cpp.
+//
+// Memory, for a file of F bytes. The text is the file's bytes, read once
+// into a buffer of their size. The records are the index, 4 bytes a slot,
+// and the headers' places, 4 bytes every 64 sections. The index has twice
+// as many slots as the file has headers (a power of two, so at most four
+// times as many), but never more than the budget allows: 0.9 F / 4 slots, so
+// the index never passes 0.9 F. A name in the index takes at least 4 bytes of
+// the file ("[a]" and a line end; only the empty name is shorter), and all
+// but a few hundred take 5 or more, so that many slots always leave the
+// index less than fifteen sixteenths full; were it ever full, the names left
+// out are still found, by going through the headers. The headers' places
+// take at most F / 48 (a header takes at least 3 bytes). Looking a section
+// up holds a fixed 32 of its keys on the reader's stack. Everything the
+// reading holds at once is thus below 1.92 F plus a few kilobytes: within
+// twice the file's size on any file, be it lines of "=", empty "[]" headers,
+// one huge line or millions of tiny sections, where a record per line (16
+// bytes for a 2-byte line) or per section (16 bytes for a 3-byte "[]") cost
+// up to 8 times the file. A UTF-16 file is read into a buffer with half its
+// size again in front and converted there to UTF-8, at most 1.5 F; the
+// budget of its records is 0.9 of the smaller of its text and what the text
+// leaves of 2 F, so the text and its records stay under 2 F too.
 
 #include "storage/indexsections.h"
 
-#include <QString>
-#include <QStringList>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
 #include <QStringView>
+#include <cstring>
 #include <deque>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-// Names as the sheet compares them: ASCII letters without case.
-bool egalSansCasse(QStringView a, QStringView b);
+// A name asked for by a reader, as UTF-8 bytes: short ASCII names (every
+// name the sheet uses) are copied on the stack, without allocating.
+class NomUtf8 {
+public:
+    explicit NomUtf8(QStringView nom);
+    NomUtf8(const NomUtf8&) = delete;
+    NomUtf8& operator=(const NomUtf8&) = delete;
+    QByteArrayView vue() const { return vue_; }
+
+private:
+    char court_[56];
+    QByteArray long_;
+    QByteArrayView vue_;
+};
+
+// A line written after the parse: its key and its value, as UTF-8.
+struct LigneEcrite {
+    QByteArray cle;
+    QByteArray valeur;
+};
+
+// What was written into a section of the text after the parse.
+struct ModifsSection {
+    // Lines of the text, by where their key starts: a new value, or nothing
+    // when the line is erased.
+    std::vector<std::pair<quint32, std::optional<QByteArray>>> lignes;
+    std::vector<LigneEcrite> ajoutees; // keys appended at the section's end
+};
+
+// A section appended to the file after the parse.
+struct SectionEcrite {
+    QByteArray nom;
+    std::vector<LigneEcrite> lignes;
+};
+
+class LignesFeuille;
+
+// A section looked up for reading. Its first 32 keys are noted when it is
+// looked up, so reading several keys reads its lines once. Valid until the
+// next write or the end of the LignesFeuille it comes from.
+class SectionFeuille {
+public:
+    SectionFeuille() = default;
+    SectionFeuille(const SectionFeuille& autre) { copie(autre); }
+    SectionFeuille& operator=(const SectionFeuille& autre) {
+        if (this != &autre)
+            copie(autre);
+        return *this;
+    }
+
+    bool existe() const { return d_ != nullptr; }
+    // The value of a key as stored (quotes kept): its first line in the
+    // section, the lines written later last; nothing when it is missing.
+    std::optional<QByteArrayView> valeur(QByteArrayView cle) const;
+    // A value of this section decoded, kept by the LignesFeuille until the
+    // next write.
+    QStringView decode(QByteArrayView valeur) const;
+
+private:
+    friend class LignesFeuille;
+    // A key line of the text: where its key and value are.
+    struct Cle {
+        quint32 debut = 0;
+        quint32 longueur = 0;
+        quint32 valeur = 0;
+        quint32 finValeur = 0;
+        quint32 etiquette = 0; // see etiquette() in lignes.cpp
+    };
+    static constexpr int capacite = 32;
+    static unsigned place(quint32 etiquette) { return (etiquette * 0x9E3779B1U) >> 26; }
+    void copie(const SectionFeuille& autre);
+
+    const LignesFeuille* d_ = nullptr;
+    const ModifsSection* modifs_ = nullptr;
+    const SectionEcrite* ecrite_ = nullptr; // a section appended after the parse
+    quint32 entete_ = 0;                    // the "[" of its header in the text
+    // Where the reading of its lines stopped: the first line not in cles_,
+    // or, once `fini_`, the "[" of the next header (the text's end for none).
+    mutable quint32 arret_ = 0;
+    mutable bool fini_ = false;
+    bool complet_ = false; // every key line of the text is in cles_
+    int nombre_ = 0;
+    // cles_ by label: open addressing, each slot the key's place plus one (0
+    // free); keys of one label follow in file order, so the first line of a
+    // key is found first.
+    quint8 places_[2 * capacite] = {};
+    Cle cles_[capacite];
+};
 
 class LignesFeuille {
 public:
-    // Takes the decoded file; the parse then adds views into it. Room is
-    // made for `lignes` lines and `sections` sections at once.
-    void prendsTexte(QString texte, qsizetype lignes, qsizetype sections);
-    const QString& texte() const { return texte_; }
+    // Takes the text, bytes [debut, fin) of `octets`, and finds its headers
+    // and whether it is UTF-8, in one pass; the index stays within `budget`
+    // bytes (see above).
+    void prendsTexte(QByteArray octets, qsizetype debut, qsizetype fin, qsizetype budget);
+    // The text is well-formed UTF-8; else its ill-formed bytes read as U+FFFD.
+    bool utf8() const { return utf8_; }
+    // The most bytes the text and its records held at once.
+    qsizetype octetsTenus() const;
 
-    // While parsing, in file order: a comment before the first section, a
-    // section header (its name, a view into the text), then its lines.
-    void ajoutePreambule(QStringView commentaire) { preambule_ << commentaire.toString(); }
-    void ouvreSection(QStringView nom);
-    bool sectionOuverte() const { return ouverte_ >= 0; }
-    // A line of the open section; for a comment, only the value (its text) counts.
-    void ajouteLigne(qsizetype debutCle, qsizetype longCle, qsizetype debutValeur,
-                     qsizetype longValeur, bool commentaire);
-    // Ends the parse's last section.
-    void fermeSection();
+    // The first section of that name, or none.
+    SectionFeuille section(QByteArrayView nom) const;
+    // The same, the section after `precedente` in the file tried first.
+    SectionFeuille sectionApres(const SectionFeuille& precedente, QByteArrayView nom) const;
 
-    qsizetype nombreSections() const { return qsizetype(sections_.size()); }
-    QStringView nomSection(qsizetype i) const { return nom(sections_[size_t(i)]); }
-    const QStringList& preambule() const { return preambule_; }
-    // The first section of that name, or -1.
-    qsizetype indexSection(QStringView nom) const;
-    // The section after `precedente` when it is the first of that name, else
-    // the one the index gives: the same result, without probing the index
-    // when a reader goes through the sections in file order.
-    qsizetype sectionApres(qsizetype precedente, QStringView nom) const;
-    // The value of a key as stored (quotes kept); nothing when it is missing.
-    std::optional<QStringView> valeur(qsizetype section, QStringView cle) const;
-    // Calls f(cle, valeur, commentaire) for each line of section i in order,
-    // the lines written later last.
-    template <typename F> void pourChaqueLigne(qsizetype i, F&& f) const {
-        const Section& s = sections_[size_t(i)];
-        for (size_t k = s.premiere; k < size_t(s.premiere) + s.nombre(); ++k)
-            if (!lignes_[k].effacee())
-                appelle(lignes_[k], f);
-        if (const std::vector<Ligne>* a = ajoutees(i))
-            for (const Ligne& l : *a)
-                if (!l.effacee())
-                    appelle(l, f);
+    qsizetype nombreSections() const {
+        return qsizetype(sectionsTexte_) + qsizetype(ecrites_.size());
     }
+    // Calls f(nom) for every section in file order, repeated names included.
+    template <typename F> void pourChaqueSection(F&& f) const {
+        parcourtEnTetes([&](quint32 crochet) { f(nomEnTete(crochet)); });
+        for (const SectionEcrite& s : ecrites_)
+            f(QByteArrayView(s.nom));
+    }
+    // Calls f(cle, valeur, commentaire) for each line of section i in order,
+    // the lines written later last; for a comment, only the value (its text)
+    // counts.
+    template <typename F> void pourChaqueLigne(qsizetype i, F&& f) const;
 
-    // Sets a key's value (the first line of that key), adding the section or
-    // the key at the end when missing. Names are taken as they are.
-    void ecrit(const QString& section, const QString& cle, const QString& valeur);
+    // Sets a key's value (the first line of that key), adding the key or the
+    // section at the end when missing. Names are taken as they are.
+    void ecrit(QByteArrayView section, QByteArrayView cle, const QByteArray& valeur);
     // Removes every line of that key from the section; a later write of the
     // key appends it at the section's end.
-    void efface(QStringView section, QStringView cle);
+    void efface(QByteArrayView section, QByteArrayView cle);
+
+    // The whole text as it is written: the lines stripped, CR LF after each,
+    // one empty line between sections, comments kept, other lines before the
+    // first section dropped.
+    QByteArray texteEcrit() const;
 
 private:
-    // 16 bytes a line: a sheet of 100,000 games has some three million.
+    friend class SectionFeuille;
+    // A line of the text, its ends stripped of blanks and control characters.
     struct Ligne {
-        quint32 debut = 0;      // start of the key (of the text, for a comment) in texte_;
-                                // for a line held apart, its index in propres_
-        qint32 longCle = 0;     // -1 for a comment, -2 for an erased line
-        qint32 decalValeur = 0; // start of the value, from debut; -1 for a line held apart
-        qint32 longValeur = 0;
-        static constexpr qint32 marqueCommentaire = -1;
-        static constexpr qint32 marqueEffacee = -2;
-        bool commentaire() const { return longCle == marqueCommentaire; }
-        bool effacee() const { return longCle == marqueEffacee; }
-        bool aPart() const { return decalValeur < 0; }
-        size_t propre() const { return debut; }
-        void metsAPart(size_t indice) {
-            debut = quint32(indice);
-            decalValeur = -1;
+        const char* debut;
+        const char* fin;
+        const char* suivante; // the next line's first byte
+    };
+    Ligne ligne(const char* p) const;
+    // A line as the INI form reads it: empty, a comment (";"), a section
+    // header ("[" name "]"), or a key line split at its first "=" (the key
+    // before it, the value after it, both stripped; a line without one is a
+    // value whose key is empty).
+    struct LigneLue {
+        enum Genre : quint8 { Vide, Commentaire, EnTete, Cle };
+        Genre genre = Vide;
+        const char* debut = nullptr; // the line, stripped
+        const char* fin = nullptr;
+        const char* suivante = nullptr; // the next line's first byte
+        QByteArrayView cle;
+        QByteArrayView valeur;
+    };
+    LigneLue lisLigne(const char* p) const;
+    // Calls f(crochet) for every header of the text, crochet being its "[".
+    template <typename F> void parcourtEnTetes(F&& f) const;
+    QByteArrayView nomEnTete(quint32 crochet) const;
+    // Whether the "[" at o[i] heads a section: first on its line (blanks
+    // aside), its line ending with "]"; the line is *l.
+    bool estEnTete(quint32 crochet, Ligne* l = nullptr) const;
+    void indexe(quint32 crochet, quint64 empreinte);
+    quint32 corps(quint32 crochet) const; // the first line after the header
+    // The "[" of the i-th header of the text.
+    quint32 enTete(qsizetype i) const;
+    // Calls f(cle, valeur, debut) for each key line of a section's text, in
+    // order, from the line at `depuis`, debut being where the key starts.
+    struct Arret {
+        quint32 ou = 0;    // the line f stopped at, else the next header's "[" or the end
+        bool parF = false; // f returned true
+    };
+    template <typename F> Arret parcourtCles(quint32 depuis, F&& f) const;
+
+    bool memeNom(QByteArrayView a, QByteArrayView b) const {
+        // Most names that differ differ in length; most that match match
+        // byte for byte.
+        if (a.size() == b.size()) {
+            qsizetype i = 0;
+            while (i < a.size() && a.data()[i] == b.data()[i])
+                ++i;
+            if (i == a.size())
+                return true;
         }
-    };
-    static_assert(sizeof(Ligne) == 16);
-    struct Propre {
-        QString cle;
-        QString valeur; // the comment's whole text for a comment
-    };
-    // 16 bytes a section: a crafted file of empty headers ("[]") costs a few
-    // times its size, not tens.
-    struct Section {
-        quint32 nom = 0;      // start of the name in texte_, or its index in nomsPropres_
-        qint32 longNom = -1;  // -1: the name is nomsPropres_[nom] (a section written later)
-        quint32 premiere = 0; // the section's lines as parsed: lignes_[premiere, +nombre())
-        quint32 compte = 0;   // the line count, and bitDoublon
-        static constexpr quint32 bitDoublon = 0x80000000U;
-        quint32 nombre() const { return compte & ~bitDoublon; }
-        bool doublon() const { return (compte & bitDoublon) != 0; } // an earlier one has the name
-    };
-    static_assert(sizeof(Section) == 16);
-    // Keys written after the parse, in order, for the few sections that have any.
-    const std::vector<Ligne>* ajoutees(qsizetype i) const {
-        const auto it = ajoutees_.find(quint32(i));
-        return it == ajoutees_.end() ? nullptr : &it->second;
+        if (utf8_ && a.size() != b.size())
+            return false;
+        return memeNomSansCasse(a, b);
     }
+    bool memeNomSansCasse(QByteArrayView a, QByteArrayView b) const;
+    quint64 empreinte(QByteArrayView nom) const;
+    qint64 trouveTexte(QByteArrayView nom) const; // the "[" of the first header of that name
+    SectionFeuille construit(quint32 crochet) const;
+    // A line of the text rewritten or erased later: its new value, or null
+    // for a line not rewritten; *efface when it was erased.
+    static const QByteArray* surcharge(const ModifsSection* m, quint32 debut, bool* efface);
+    qint64 ecrite(QByteArrayView nom) const; // its place in ecrites_, or -1
 
-    QStringView vueTexte(qsizetype debut, qint32 longueur) const {
-        return QStringView(texte_).mid(debut, longueur);
-    }
-    QStringView cle(const Ligne& l) const {
-        if (l.aPart())
-            return propres_[l.propre()].cle;
-        return l.longCle < 0 ? QStringView() : vueTexte(l.debut, l.longCle);
-    }
-    QStringView valeur(const Ligne& l) const {
-        return l.aPart() ? QStringView(propres_[l.propre()].valeur)
-                         : vueTexte(qsizetype(l.debut) + l.decalValeur, l.longValeur);
-    }
-    QStringView nom(const Section& s) const {
-        return s.longNom < 0 ? QStringView(nomsPropres_[s.nom]) : vueTexte(s.nom, s.longNom);
-    }
-    template <typename F> void appelle(const Ligne& l, F& f) const {
-        f(cle(l), valeur(l), l.commentaire());
-    }
-    qsizetype indexSection(QStringView n, quint64 empreinte) const;
-    Ligne* ligneDeCle(qsizetype i, QStringView c);
-    const Ligne* ligneDeCle(qsizetype i, QStringView c) const;
-
-    QString texte_; // the decoded file, unchanged after the parse
-    QStringList preambule_;
-    std::vector<Ligne> lignes_;
-    std::vector<Propre> propres_;
-    std::deque<QString> nomsPropres_; // names of sections written later, or too long
-    std::vector<Section> sections_;
-    std::unordered_map<quint32, std::vector<Ligne>> ajoutees_; // by section
-    IndexSections index_;                                      // name -> first section of that name
-    qsizetype ouverte_ = -1;                                   // the section the parse is in
+    QByteArray octets_;
+    const char* t_ = nullptr; // the text: octets_ from where it starts
+    quint32 n_ = 0;
+    bool utf8_ = true;
+    bool doublons_ = false;        // a name heads more than one section
+    bool indexComplet_ = true;     // every name of the text is in the index
+    quint32 sectionsTexte_ = 0;    // headers in the text
+    qsizetype pic_ = 0;            // the most the parse held at once
+    IndexSections index_;          // name -> "[" of the first header of that name
+    std::vector<quint32> reperes_; // the "[" of headers 0, 64, 128...
+    std::unordered_map<quint32, ModifsSection> modifs_; // by the "[" of the header
+    std::deque<SectionEcrite> ecrites_;
+    QHash<QByteArray, qsizetype> indexEcrites_; // lower-case name -> ecrites_
+    // Values decoded for a view, by where their bytes start; dropped at
+    // each write, as the bytes written over may be.
+    mutable std::unordered_map<const char*, QString> decodees_;
 };
+
+template <typename F> void LignesFeuille::parcourtEnTetes(F&& f) const {
+    // A header is a line whose first non-blank byte is "[": only the "[" of
+    // the text are looked at.
+    const char* const fin = t_ + n_;
+    const char* p = t_;
+    while (p < fin) {
+        const char* q = static_cast<const char*>(memchr(p, '[', size_t(fin - p)));
+        if (q == nullptr)
+            return;
+        if (estEnTete(quint32(q - t_)))
+            f(quint32(q - t_));
+        p = q + 1;
+    }
+}
+
+template <typename F>
+LignesFeuille::Arret LignesFeuille::parcourtCles(quint32 depuis, F&& f) const {
+    const char* const fin = t_ + n_;
+    const char* p = t_ + depuis;
+    while (p < fin) {
+        const LigneLue l = lisLigne(p);
+        if (l.genre == LigneLue::EnTete)
+            return {quint32(l.debut - t_), false};
+        if (l.genre == LigneLue::Cle && f(l.cle, l.valeur, quint32(l.debut - t_)))
+            return {quint32(p - t_), true};
+        p = l.suivante;
+    }
+    return {n_, false};
+}
+
+template <typename F> void LignesFeuille::pourChaqueLigne(qsizetype i, F&& f) const {
+    if (i >= qsizetype(sectionsTexte_)) {
+        for (const LigneEcrite& l : ecrites_[size_t(i - sectionsTexte_)].lignes)
+            f(QByteArrayView(l.cle), QByteArrayView(l.valeur), false);
+        return;
+    }
+    const quint32 crochet = enTete(i);
+    const auto it = modifs_.find(crochet);
+    const ModifsSection* m = it == modifs_.end() ? nullptr : &it->second;
+    // Comments are lines too: walk every line, not only the keys.
+    const char* const fin = t_ + n_;
+    const char* p = t_ + corps(crochet);
+    while (p < fin) {
+        const LigneLue l = lisLigne(p);
+        p = l.suivante;
+        if (l.genre == LigneLue::Commentaire) {
+            f(QByteArrayView(), QByteArrayView(l.debut, l.fin - l.debut), true);
+        } else if (l.genre == LigneLue::EnTete) {
+            break;
+        } else if (l.genre == LigneLue::Cle) {
+            bool efface = false;
+            const QByteArray* v = surcharge(m, quint32(l.debut - t_), &efface);
+            if (!efface)
+                f(l.cle, v ? QByteArrayView(*v) : l.valeur, false);
+        }
+    }
+    if (m)
+        for (const LigneEcrite& l : m->ajoutees)
+            f(QByteArrayView(l.cle), QByteArrayView(l.valeur), false);
+}

@@ -111,6 +111,14 @@ void TstFeuillesAbimees::ouvreEtMontreCeQuIlContient_data() {
     QTest::newRow("octets quelconques seuls")
         << octetsQuelconques(64 * 1024) << true << "0" << 2 << cellules({"", "", "", ""})
         << cellules({"", "", "", ""}) << 0;
+    QTest::newRow("Latin-1 : lue, jamais écrite")
+        << QByteArray(
+               "[general]\r\nJoueur_1=H\xe9l\xe8ne\r\nJoueur_2=Bruno\r\nJoueur_3=Claire\r\n"
+               "morts=0\r\nnombre=3\r\nparties=1\r\n\r\n[Partie_1]\r\npreneur=H\xe9l\xe8ne\r\n"
+               "defense=-25\r\ncontrat=prise\r\ncomm=d\xe9j\xe0 vu\r\nTotal_1=50\r\n"
+               "Total_2=-25\r\nTotal_3=-25\r\n")
+        << false << "1" << 2 << cellules({"1", "50", "-25", "-25"})
+        << cellules({"1", "50", "-25", "-25"}) << 1;
     QTest::newRow("marque d'ordre UTF-8")
         << "\xEF\xBB\xBF" + DossierTest::fixture(QStringLiteral("exemple.qvl")) << false << "2" << 3
         << exemple1 << exemple2 << 1;

@@ -1,6 +1,7 @@
 // Files that are not sheets, through the reader and through quorvel-cli: each
-// is refused at once or read as stated, never hangs, costs at most a few times
-// its size in memory (the test reads its own peak), and no file changes.
+// is refused at once or read as stated, never hangs, costs at most twice its
+// size in memory (the reader's own count, and the process's peak where the
+// system tells it), and no file changes.
 
 #include "storage/inifile.h"
 #include "storage/pointeur.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -103,6 +105,32 @@ void TstFichiersHostiles::initTestCase() {
     ecrit(chemin(u"egal.qvl"_s), "[general]\nparties=1\n" + QByteArray("=\n").repeated(n / 2));
     ecrit(chemin(u"entetes-crlf.qvl"_s),
           "[general]\r\nparties=1\r\n" + QByteArray("[]\r\n").repeated(n / 4));
+    ecrit(chemin(u"ligne-enorme.qvl"_s), "[general]\nparties=1\nx=" + QByteArray(n, 'y') + "\n");
+    // Millions of sections, each of its own name: "[abcd]" and LF.
+    {
+        QByteArray minuscules = "[general]\nparties=1\n";
+        minuscules.reserve(n + 64);
+        const char chiffres[] = "0123456789abcdefghijklmnopqrstuvwxyz_ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        for (int i = 0; minuscules.size() < n; ++i) {
+            const char nom[] = {'[',
+                                chiffres[i % 62],
+                                chiffres[i / 62 % 62],
+                                chiffres[i / 3844 % 62],
+                                chiffres[i / 238328 % 62],
+                                ']',
+                                '\n'};
+            minuscules.append(nom, sizeof nom);
+        }
+        ecrit(chemin(u"sections-minuscules.qvl"_s), minuscules);
+    }
+    // UTF-16: empty headers, then a text whose UTF-8 form is half as large
+    // again (U+4E2D takes 2 bytes in UTF-16, 3 in UTF-8).
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    ecrit(chemin(u"entetes-utf16.qvl"_s),
+          utf16(u"[general]\nparties=1\n"_s + u"[]\n"_s.repeated(n / 6)));
+    QStringEncoder utf16bis(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    ecrit(chemin(u"chinois-utf16.qvl"_s),
+          utf16bis(u"[general]\nparties=1\nx="_s + QString(n / 2, QChar(0x4E2D)) + u"\n"_s));
     const QByteArray latin1 = "[general]\r\nJoueur_1=H\xe9l\xe8ne\r\nJoueur_2=Bruno\r\nJoueur_3="
                               "Claire\r\nmorts=0\r\nnombre=3\r\nparties=1\r\n\r\n[Partie_1]\r\n"
                               "preneur=H\xe9l\xe8ne\r\ndefense=-25\r\ncontrat=prise\r\n"
@@ -136,6 +164,10 @@ void TstFichiersHostiles::lecture_data() {
     QTest::newRow("en-têtes vides") << u"entetes.qvl"_s << Lu << QString() << 0;
     QTest::newRow("en-têtes vides CR LF") << u"entetes-crlf.qvl"_s << Lu << QString() << 0;
     QTest::newRow("lignes de « = »") << u"egal.qvl"_s << Lu << QString() << 0;
+    QTest::newRow("une ligne énorme") << u"ligne-enorme.qvl"_s << Lu << QString() << 0;
+    QTest::newRow("sections minuscules") << u"sections-minuscules.qvl"_s << Lu << QString() << 0;
+    QTest::newRow("en-têtes vides UTF-16") << u"entetes-utf16.qvl"_s << Lu << QString() << 0;
+    QTest::newRow("UTF-16 plus grand en UTF-8") << u"chinois-utf16.qvl"_s << Lu << QString() << 0;
     QTest::newRow("Latin-1") << u"latin1.qvl"_s << LuSansEcriture << u"UTF-8"_s << 0;
     QTest::newRow("chemin de 300 octets") << u"LONG"_s << Lu << QString() << 0;
 }
@@ -156,12 +188,19 @@ void TstFichiersHostiles::lecture() {
     {
         IniFile ini(f);
         const qint64 hausse = statut("VmHWM:") - depart;
+        const qint64 tenus = ini.memoireLecture();
         if (pic && taille > 0)
-            qInfo("%lld kio de pic pour %lld octets", hausse, qint64(taille));
-        if (pic && attendu == Lu)
-            // A few times the file's size: the text, its lines and sections.
-            QVERIFY2(hausse * 1024 <= 10 * taille + 16 * 1024 * 1024,
-                     qPrintable(u"%1 kio pour %2 octets"_s.arg(hausse).arg(taille)));
+            qInfo("%lld kio de pic, %lld octets tenus pour %lld octets", hausse, tenus,
+                  qint64(taille));
+        if (attendu != Refuse) {
+            // Twice the file's size at most: its bytes, the records of its
+            // sections, and nothing per line.
+            QVERIFY2(tenus >= taille / 2 && tenus <= 2 * taille + 64 * 1024,
+                     qPrintable(u"%1 octets tenus pour %2"_s.arg(tenus).arg(taille)));
+            if (pic)
+                QVERIFY2(hausse * 1024 <= 2 * taille + 4 * 1024 * 1024,
+                         qPrintable(u"%1 kio pour %2 octets"_s.arg(hausse).arg(taille)));
+        }
         if (attendu == Refuse) {
             QVERIFY2(ini.erreur().contains(message), qPrintable(ini.erreur()));
             QVERIFY(ini.erreur().contains(QDir::toNativeSeparators(f)));

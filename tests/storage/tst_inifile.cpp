@@ -1,9 +1,12 @@
 #include "common/dossiertest.h"
+#include "core/entiers.h"
 #include "storage/dateheure.h"
+#include "storage/indexsections.h"
 #include "storage/inifile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +42,15 @@ private slots:
     void valeurNeCreeJamaisDeLigne();
     void effaceCle_data();
     void effaceCle();
+    void entiersLusSurLesOctets_data();
+    void entiersLusSurLesOctets();
+    void texteNonUtf8CommeDecode_data();
+    void texteNonUtf8CommeDecode();
+    void autresEncodages_data();
+    void autresEncodages();
+    void sectionDePlusDe32Cles();
+    void vuesGardees();
+    void indexPleinResteSur();
     void marqueDOrdreGardee_data();
     void marqueDOrdreGardee();
     void dateHeureFormes_data();
@@ -441,6 +453,210 @@ void TestIniFile::effaceCle() {
     QCOMPARE(ini.octets(), attendu);
     const IniFile relu = IniFile::depuisOctets(attendu);
     QCOMPARE(relu.litTexte(section, cle, QStringLiteral("<defaut>")), lue);
+}
+
+void TestIniFile::entiersLusSurLesOctets_data() {
+    QTest::addColumn<QByteArray>("stocke");
+    QTest::addColumn<qint32>("attendu"); // -7: the default
+    QTest::newRow("zéro") << QByteArray("0") << 0;
+    QTest::newRow("moins zéro") << QByteArray("-0") << 0;
+    QTest::newRow("plus grand") << QByteArray("2147483647") << 2147483647;
+    QTest::newRow("plus petit") << QByteArray("-2147483648") << qint32(-2147483647 - 1);
+    QTest::newRow("au-delà") << QByteArray("2147483648") << -7;
+    QTest::newRow("en deçà") << QByteArray("-2147483649") << -7;
+    QTest::newRow("zéros de tête au-delà de dix chiffres") << QByteArray("000000000042") << 42;
+    QTest::newRow("onze chiffres") << QByteArray("10000000000") << -7;
+    QTest::newRow("signe seul") << QByteArray("+") << -7;
+    QTest::newRow("deux signes") << QByteArray("+-5") << -7;
+    QTest::newRow("zéros puis signe") << QByteArray("0-104") << -104;
+    QTest::newRow("signe, zéros, signe") << QByteArray("-0-5") << -7;
+    QTest::newRow("guillemets") << QByteArray("\"12\"") << 12;
+    QTest::newRow("blanc entre guillemets") << QByteArray("\" 12\"") << -7;
+    QTest::newRow("chiffre arabe") << QByteArray("\xD9\xA1") << -7;
+    QTest::newRow("exposant") << QByteArray("1e3") << -7;
+    QTest::newRow("vide") << QByteArray() << -7;
+}
+
+// Integers are read from the bytes as the stored-integer reader reads text.
+void TestIniFile::entiersLusSurLesOctets() {
+    QFETCH(QByteArray, stocke);
+    QFETCH(qint32, attendu);
+    const IniFile ini = IniFile::depuisOctets("[s]\r\nk=" + stocke + "\r\n");
+    QCOMPARE(ini.litEntier(QStringLiteral("s"), QStringLiteral("k"), -7), attendu);
+    const QString texte = ini.litTexte(QStringLiteral("s"), QStringLiteral("k"), {});
+    QCOMPARE(lisEntierStocke(texte).value_or(-7), attendu);
+}
+
+void TestIniFile::texteNonUtf8CommeDecode_data() {
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QString>("lue");
+    QTest::addColumn<bool>("refus");
+    QTest::addColumn<QByteArray>("octets");
+    const QString fffd(1, QChar(0xFFFD));
+    QTest::newRow("UTF-8") << QByteArray("[s]\r\nk=\xC3\x89lodie\r\n") << "s"
+                           << "k" << QStringLiteral("Élodie") << false
+                           << QByteArray("[s]\r\nk=\xC3\x89lodie\r\n");
+    QTest::newRow("octet isolé") << QByteArray("[s]\nk=a\xE9z\n") << "S"
+                                 << "K" << u'a' + fffd + u'z' << true
+                                 << QByteArray("[s]\r\nk=a\xEF\xBF\xBDz\r\n");
+    QTest::newRow("nom de section décodé")
+        << QByteArray("[Parti\xE9]\r\nk=1\r\n") << u"parti"_qs + fffd << "k"
+        << "1" << true << QByteArray("[Parti\xEF\xBF\xBD]\r\nk=1\r\n");
+    QTest::newRow("clé décodée") << QByteArray("[s]\r\nc\xE9=v\r\n") << "s" << u"C"_qs + fffd << "v"
+                                 << true << QByteArray("[s]\r\nc\xEF\xBF\xBD=v\r\n");
+    QTest::newRow("caractère coupé par la fin du fichier")
+        << QByteArray("[s]\r\nk=caf\xC3") << "s"
+        << "k"
+        << "caf" << false << QByteArray("[s]\r\nk=caf\r\n");
+    QTest::newRow("caractère coupé avant la fin")
+        << QByteArray("[s]\r\nk=caf\xC3\r\nj=2\r\n") << "s"
+        << "k" << u"caf"_qs + fffd << true << QByteArray("[s]\r\nk=caf\xEF\xBF\xBD\r\nj=2\r\n");
+    QTest::newRow("demi-paire de substitution")
+        << QByteArray("[s]\r\nk=\xED\xA0\x80\r\n") << "s"
+        << "k" << fffd + fffd + fffd << true
+        << QByteArray("[s]\r\nk=\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\r\n");
+    QTest::newRow("forme trop longue")
+        << QByteArray("[s]\r\nk=\xC0\xAF\r\n") << "s"
+        << "k" << fffd + fffd << true << QByteArray("[s]\r\nk=\xEF\xBF\xBD\xEF\xBF\xBD\r\n");
+}
+
+// A text that is not UTF-8 reads as decoded, ill-formed bytes as U+FFFD: the
+// values, the names a reader asks for, what octets() gives; it is never
+// written. A character cut short by the end of the file is dropped.
+void TestIniFile::texteNonUtf8CommeDecode() {
+    QFETCH(QByteArray, fichier);
+    QFETCH(QString, section);
+    QFETCH(QString, cle);
+    QFETCH(QString, lue);
+    QFETCH(bool, refus);
+    QFETCH(QByteArray, octets);
+    IniFile ini =
+        IniFile::depuisOctets(fichier, QDir::temp().filePath(QStringLiteral("jamais.qvl")));
+    QCOMPARE(ini.litTexte(section, cle, QStringLiteral("<defaut>")), lue);
+    QCOMPARE(*ini.section(section).vue(cle), lue);
+    QCOMPARE(!ini.refusEcriture().isEmpty(), refus);
+    QCOMPARE(ini.octets(), octets);
+    for (const QString& nom : ini.nomsSections())
+        QVERIFY(ini.sectionExiste(nom));
+    if (refus) {
+        ini.ecritEntier(section, QStringLiteral("autre"), 1);
+        QVERIFY(!ini.enregistre());
+        QVERIFY(!QFile::exists(ini.chemin()));
+    }
+}
+
+void TestIniFile::autresEncodages_data() {
+    QTest::addColumn<int>("encodage");
+    QTest::newRow("UTF-16 LE") << int(QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16 BE") << int(QStringConverter::Utf16BE);
+    QTest::newRow("UTF-32 LE") << int(QStringConverter::Utf32LE);
+    QTest::newRow("UTF-32 BE") << int(QStringConverter::Utf32BE);
+}
+
+// A file with a UTF-16 or UTF-32 mark is read in that encoding, characters
+// beyond the BMP included, and written back in it with its mark; a lone
+// surrogate reads as U+FFFD and keeps the file from being written.
+void TestIniFile::autresEncodages() {
+    QFETCH(int, encodage);
+    const auto e = QStringConverter::Encoding(encodage);
+    const QString texte = u"[general]\r\nJoueur_1=Zoé \U0001F600\r\n; «note»\r\n"_qs;
+    QStringEncoder encodeur(e, QStringConverter::Flag::WriteBom);
+    const QByteArray fichier = encodeur(texte);
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(fichier) == fichier.size());
+    f.close();
+    for (IniFile* ini :
+         {new IniFile(chemin), new IniFile(IniFile::depuisOctets(fichier, chemin))}) {
+        const std::unique_ptr<IniFile> garde(ini);
+        QCOMPARE(ini->litTexte(QStringLiteral("GENERAL"), QStringLiteral("joueur_1"), {}),
+                 u"Zoé \U0001F600"_qs);
+        QVERIFY(ini->refusEcriture().isEmpty());
+        QCOMPARE(ini->octets(), fichier);
+    }
+    IniFile ini(chemin);
+    ini.ecritEntier(QStringLiteral("general"), QStringLiteral("parties"), 2);
+    QVERIFY(ini.enregistre());
+    QStringEncoder attendu(e, QStringConverter::Flag::WriteBom);
+    QCOMPARE(DossierTest::contenu(chemin),
+             QByteArray(
+                 attendu(u"[general]\r\nJoueur_1=Zoé \U0001F600\r\n; «note»\r\nparties=2\r\n"_qs)));
+
+    // A lone high surrogate (U+D800) in place of "Z".
+    QByteArray seul = fichier;
+    const bool seize = e == QStringConverter::Utf16LE || e == QStringConverter::Utf16BE;
+    const bool petit = e == QStringConverter::Utf16LE || e == QStringConverter::Utf32LE;
+    const qsizetype unite = seize ? 2 : 4;
+    const qsizetype z = unite * (1 + qsizetype(texte.indexOf(u'Z')));
+    QByteArray d800(unite, '\0');
+    d800[petit ? 1 : unite - 2] = '\xD8';
+    seul.replace(z, unite, d800);
+    const IniFile abime = IniFile::depuisOctets(seul);
+    QCOMPARE(abime.litTexte(QStringLiteral("general"), QStringLiteral("Joueur_1"), {}),
+             QChar(0xFFFD) + u"oé \U0001F600"_qs);
+    QVERIFY(!abime.refusEcriture().isEmpty());
+}
+
+// A section of 40 keys: the first 32 are noted when it is looked up, the
+// rest read from the file; the first line of a key wins either way, writes
+// land on it, and the next section is still found after it.
+void TestIniFile::sectionDePlusDe32Cles() {
+    QByteArray fichier = "[longue]\r\n";
+    for (int k = 1; k <= 40; ++k)
+        fichier += "k" + QByteArray::number(k) + "=" + QByteArray::number(k) + "\r\n";
+    fichier += "K35=doublon\r\nk3=doublon\r\n[suivante]\r\nk=s\r\n";
+    IniFile ini = IniFile::depuisOctets(fichier);
+    const IniFile::SectionLue longue = ini.section(u"longue");
+    QCOMPARE(longue.litEntier(u"k3", 0), 3);
+    QCOMPARE(longue.litEntier(u"k35", 0), 35);
+    QCOMPARE(longue.litEntier(u"k40", 0), 40);
+    QCOMPARE(longue.litEntier(u"k41", -1), -1);
+    QCOMPARE(ini.section(u"suivante", longue).litTexte(u"k", {}), QStringLiteral("s"));
+    QCOMPARE(ini.section(u"suivante", ini.section(u"longue")).litTexte(u"k", {}),
+             QStringLiteral("s"));
+    ini.ecritEntier(QStringLiteral("longue"), QStringLiteral("k35"), -35);
+    ini.effaceCle(QStringLiteral("longue"), QStringLiteral("k40"));
+    QCOMPARE(ini.litEntier(QStringLiteral("longue"), QStringLiteral("k35"), 0), -35);
+    QCOMPARE(ini.litEntier(QStringLiteral("longue"), QStringLiteral("k40"), -1), -1);
+    QByteArray attendu = fichier;
+    attendu.replace("k35=35", "k35=-35")
+        .replace("k40=40\r\n", "")
+        .replace("\r\n[suivante]", "\r\n\r\n[suivante]");
+    QCOMPARE(ini.octets(), attendu);
+}
+
+// vue() keeps its value until the next write, whatever becomes of the
+// section it came from; vueUtf8() gives the bytes in place.
+void TestIniFile::vuesGardees() {
+    IniFile ini = IniFile::depuisOctets("[a]\r\nnom=\"Zoé\"\r\nvide=\r\n[b]\r\nnom=Bruno\r\n");
+    std::optional<QStringView> zoe;
+    {
+        const IniFile::SectionLue a = ini.section(u"a");
+        zoe = a.vue(u"nom");
+        QCOMPARE(*a.vueUtf8(u"nom"), QUtf8StringView("Zo\xC3\xA9"));
+        QVERIFY(a.vue(u"vide") && a.vue(u"vide")->isEmpty());
+        QVERIFY(!a.vue(u"absente") && !a.vueUtf8(u"absente"));
+    }
+    QCOMPARE(ini.section(u"b").vue(u"nom")->toString(), QStringLiteral("Bruno"));
+    QCOMPARE(zoe->toString(), QStringLiteral("Zoé"));
+    QVERIFY(!IniFile::SectionLue().vue(u"nom"));
+}
+
+// The index of section names refuses a name once fifteen sixteenths full,
+// and a lookup in a full table still ends.
+void TestIniFile::indexPleinResteSur() {
+    IndexSections index;
+    index.dimensionne(16);
+    quint32 ajoutes = 0;
+    while (index.ajoute(quint64(ajoutes) << 40, ajoutes))
+        ++ajoutes;
+    QCOMPARE(ajoutes, 15U);
+    for (quint32 v = 0; v < ajoutes; ++v)
+        QCOMPARE(index.trouve(quint64(v) << 40, [v](quint32 c) { return c == v; }), qint64(v));
+    QCOMPARE(index.trouve(quint64(99) << 40, [](quint32) { return false; }), -1);
 }
 
 void TestIniFile::marqueDOrdreGardee_data() {

@@ -1,4 +1,5 @@
 #include "common/dossiertest.h"
+#include "stats/ustats.h"
 #include "storage/chargement.h"
 #include "storage/exportcsv.h"
 #include "storage/inifile.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +33,8 @@ private slots:
     void exportCasLimites_data();
     void exportCasLimites();
     void exportEcritEtRemplace();
+    void preneurNonUtf8_data();
+    void preneurNonUtf8();
     void pointeur();
 };
 
@@ -140,6 +144,22 @@ void TestLectureFeuille::exportCasLimites_data() {
                     "\"30/12/1899\",\"\",0,0,\"\",0,\"\",\"\",\"\",0,0,0,0,0,0,0\r\n";
     QTest::newRow("fichier absent")
         << QByteArray() << titres + "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    // Values as the sheet shows them: an ill-formed byte as U+FFFD, a U+FEFF
+    // they begin with kept, a UTF-16 sheet decoded.
+    const QByteArray partie = "[general]\r\nJoueur_1=Zo\xC3\xA9\r\nparties=1\r\n[Partie_1]\r\n"
+                              "preneur=Zo\xC3\xA9\r\ncontrat=\xEF\xBB\xBFprise\r\n"
+                              "poignee=\"\"\"\r\nTotal_1=-7\r\n";
+    const QByteArray ligne = "\"30/12/1899\",\"Zo\xC3\xA9\",0,0,\"\xEF\xBB\xBFprise\",0,\"\","
+                             "\"\"\"\",\"\",-7,0,0,0,0,0,0\r\n";
+    const QByteArray entete = titres + "\"Zo\xC3\xA9\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    QTest::newRow("UTF-8") << partie << entete + ligne;
+    QByteArray latin1 = partie;
+    latin1.replace("preneur=Zo\xC3\xA9", "preneur=Zo\xE9");
+    QByteArray ligneLatin1 = ligne;
+    ligneLatin1.replace("\"Zo\xC3\xA9\",0", "\"Zo\xEF\xBF\xBD\",0");
+    QTest::newRow("non UTF-8") << latin1 << entete + ligneLatin1;
+    QStringEncoder utf16(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
+    QTest::newRow("UTF-16") << QByteArray(utf16(QString::fromUtf8(partie))) << entete + ligne;
 }
 
 void TestLectureFeuille::exportCasLimites() {
@@ -163,6 +183,34 @@ void TestLectureFeuille::exportEcritEtRemplace() {
     const QString impossible = dir.filePath(QStringLiteral("absent/export.csv"));
     QVERIFY(!ExportDonnees(septJoueurs, impossible, &erreur));
     QVERIFY2(erreur.contains(QDir::toNativeSeparators(impossible)), qPrintable(erreur));
+}
+
+void TestLectureFeuille::preneurNonUtf8_data() {
+    QTest::addColumn<QByteArray>("nom");
+    QTest::addColumn<QByteArray>("preneur");
+    QTest::addColumn<int>("prises");
+    QTest::newRow("mêmes octets") << QByteArray("Zo\xC3\xA9") << QByteArray("Zo\xC3\xA9") << 1;
+    QTest::newRow("mêmes octets mal formés") << QByteArray("Zo\xE9") << QByteArray("Zo\xE9") << 1;
+    // Both read as "Zo" and U+FFFD: the same name on screen.
+    QTest::newRow("autres octets, même texte") << QByteArray("Zo\xE9") << QByteArray("Zo\xE8") << 1;
+    QTest::newRow("autre nom") << QByteArray("Zo\xC3\xA9") << QByteArray("Zo\xC3\xA8") << 0;
+}
+
+// The statistics find a game's taker among the players by the name as it
+// reads, whatever the bytes: each ill-formed byte reads as U+FFFD.
+void TestLectureFeuille::preneurNonUtf8() {
+    QFETCH(QByteArray, nom);
+    QFETCH(QByteArray, preneur);
+    QFETCH(int, prises);
+    const IniFile ini = IniFile::depuisOctets("[general]\r\nJoueur_1=" + nom +
+                                              "\r\nJoueur_2=B\r\nJoueur_3=C\r\nnombre=3\r\n"
+                                              "parties=1\r\n[Partie_1]\r\npreneur=" +
+                                              preneur + "\r\ncontrat=garde\r\ndefense=-30\r\n");
+    const FeuilleChargee f = chargeFeuille(ini);
+    EtatFeuille etat = etatApresChargement(f, QString());
+    ChargeStats(etat, ini, f.boitesTotaux, QStringLiteral("1"));
+    QCOMPARE(etat.Joueur[1].NbGarde, prises);
+    QCOMPARE(etat.Joueur[1].NbGagne, prises);
 }
 
 void TestLectureFeuille::pointeur() {

@@ -1,5 +1,7 @@
 // Any bytes as a score sheet: reading them never crashes, hangs or trips a
-// sanitizer; the bytes read in place give what their decoded text gives;
+// sanitizer; a key looked up gives the first line of that key in the first
+// section of that name (names without ASCII case, quotes stripped); the
+// bytes read in place give what their decoded text gives;
 // the integers and booleans read from the bytes are those read from the
 // text; and what was read, written back and read again gives the same
 // sections, keys and values in the same order.
@@ -15,6 +17,19 @@
 #include <cstdlib>
 
 namespace {
+
+QString enMinusculesAscii(QString t) {
+    for (QChar& c : t)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return t;
+}
+
+QString sansGuillemets(const QString& v) {
+    if (v.size() >= 2 && v.front() == v.back() && (v.front() == u'"' || v.front() == u'\''))
+        return v.mid(1, v.size() - 2);
+    return v;
+}
 
 void memeContenu(const IniFile& a, const IniFile& b) {
     const QStringList sa = a.nomsSections();
@@ -35,11 +50,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     // The readers' lookups over every name the file holds.
     const QStringList sections = lu.nomsSections();
+    QStringList vues;
     for (qsizetype i = 0; i < sections.size(); ++i) {
         if (!lu.sectionExiste(sections[i]))
             std::abort();
         const IniFile::SectionLue s = lu.section(sections[i]);
-        for (const auto& [cle, valeur] : lu.lignesSection(i)) {
+        const QList<std::pair<QString, QString>> lignes = lu.lignesSection(i);
+        const bool premiere = !vues.contains(enMinusculesAscii(sections[i]));
+        vues << enMinusculesAscii(sections[i]);
+        for (const auto& [cle, valeur] : lignes) {
+            if (premiere) {
+                const QString nom = enMinusculesAscii(cle);
+                const auto meme = [&nom](const std::pair<QString, QString>& l) {
+                    return enMinusculesAscii(l.first) == nom;
+                };
+                const auto l = std::find_if(lignes.begin(), lignes.end(), meme);
+                if (lu.litTexte(sections[i], cle, QString()) != sansGuillemets(l->second))
+                    std::abort();
+            }
             const QString texte = lu.litTexte(sections[i], cle, QString());
             if (lu.litEntier(sections[i], cle, 7) != lisEntierStocke(texte).value_or(7))
                 std::abort();

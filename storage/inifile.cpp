@@ -292,6 +292,10 @@ void IniFile::lit(QByteArray octets, qsizetype debut) {
         d->erreur = messageTropGrand(d->chemin, tailleFeuilleMax);
         return;
     }
+    // The text is kept as given: bytes the caller only lent
+    // (QByteArray::fromRawData) are copied, as they may go before the sheet.
+    if (octets.capacity() < octets.size())
+        octets = QByteArray(octets.constData(), octets.size());
     d->memoireLecture = octets.capacity();
     // Only a byte-order mark changes the encoding; without one the file is UTF-8.
     const auto marque =

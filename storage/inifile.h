@@ -70,7 +70,8 @@ public:
         // The value as litTexte reads it (quotes stripped); nothing when the
         // key is missing. It is decoded once and kept until the next write,
         // for the few values a caller keeps as views; a reader of many
-        // values uses litTexte, or vueUtf8.
+        // values uses litTexte, or vueUtf8. (Keeping them makes vue() unfit
+        // for threads reading one sheet at once; the other reads are fit.)
         std::optional<QStringView> vue(QStringView cle) const;
         // The same value in place: the bytes the file holds, UTF-8 (its
         // ill-formed bytes left as they are when refusEcriture() says the

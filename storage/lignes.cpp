@@ -320,6 +320,11 @@ void LignesFeuille::prendsTexte(QByteArray octets, qsizetype debut, qsizetype fi
     std::vector<Trouve> trouves;
     const size_t garde = n_ / 64 + 128;
     trouves.reserve(std::min<size_t>(garde, n_ / 256 + 64));
+    const auto retiens = [&](const Trouve& t) {
+        if (trouves.size() == trouves.capacity())
+            trouves.reserve(std::min(garde, 2 * trouves.capacity()));
+        trouves.push_back(t);
+    };
     qsizetype entetes = 0;
     const auto* o = reinterpret_cast<const unsigned char*>(t_);
     const qsizetype n = n_;
@@ -342,7 +347,7 @@ void LignesFeuille::prendsTexte(QByteArray octets, qsizetype debut, qsizetype fi
             Ligne l;
             if (c == '[' && estEnTete(quint32(i), &l)) {
                 if (trouves.size() < garde)
-                    trouves.push_back(
+                    retiens(
                         {quint32(i), quint32(empreinte(sansBlancs(l.debut + 1, l.fin - 1)) >> 32)});
                 ++entetes;
             }
@@ -361,7 +366,7 @@ void LignesFeuille::prendsTexte(QByteArray octets, qsizetype debut, qsizetype fi
     // The hashes were taken before the text was known not to be UTF-8,
     // which changes them for names with ill-formed bytes.
     const bool tous = qsizetype(trouves.size()) == entetes && utf8_;
-    pic_ = octets_.capacity() + qsizetype(trouves.capacity() * sizeof(Trouve));
+    pic_ = tenus() + qsizetype(trouves.capacity() * sizeof(Trouve));
     if (!tous)
         std::vector<Trouve>().swap(trouves);
     // Half full at most, within the budget; a small file gets its table.
@@ -375,7 +380,7 @@ void LignesFeuille::prendsTexte(QByteArray octets, qsizetype debut, qsizetype fi
             indexe(t.crochet, quint64(t.empreinte) << 32);
     else
         parcourtEnTetes([&](quint32 crochet) { indexe(crochet, empreinte(nomEnTete(crochet))); });
-    pic_ = std::max(pic_, octetsTenus() + qsizetype(trouves.capacity() * sizeof(Trouve)));
+    pic_ = std::max(pic_, tenus() + qsizetype(trouves.capacity() * sizeof(Trouve)));
 }
 
 void LignesFeuille::indexe(quint32 crochet, quint64 h) {
@@ -408,9 +413,12 @@ bool LignesFeuille::estEnTete(quint32 crochet, Ligne* ligneLue) const {
     return l.fin - l.debut >= 2 && l.fin[-1] == ']';
 }
 
+qsizetype LignesFeuille::tenus() const {
+    return octets_.capacity() + index_.octets() + qsizetype(reperes_.capacity() * sizeof(quint32));
+}
+
 qsizetype LignesFeuille::octetsTenus() const {
-    return std::max(pic_, octets_.capacity() + index_.octets() +
-                              qsizetype(reperes_.capacity() * sizeof(quint32)));
+    return std::max(pic_, tenus());
 }
 
 QByteArrayView LignesFeuille::nomEnTete(quint32 crochet) const {
@@ -467,22 +475,51 @@ SectionFeuille LignesFeuille::construit(quint32 crochet) const {
         if (it != modifs_.end())
             s.modifs_ = &it->second;
     }
-    const Arret a =
-        parcourtCles(corps(crochet), [&](QByteArrayView c, QByteArrayView v, quint32 debut) {
-            if (s.nombre_ == SectionFeuille::capacite)
-                return true;
-            const quint32 e = etiquette(c);
-            unsigned i = SectionFeuille::place(e);
-            while (s.places_[i] != 0)
-                i = (i + 1) % unsigned(std::size(s.places_));
-            s.cles_[s.nombre_++] = {debut, quint32(c.size()), quint32(v.data() - t_),
-                                    quint32(v.data() + v.size() - t_), e};
-            s.places_[i] = quint8(s.nombre_);
-            return false;
-        });
-    s.arret_ = a.ou;
-    s.fini_ = !a.parF;
-    s.complet_ = s.fini_;
+    const auto note = [&](QByteArrayView c, QByteArrayView v, quint32 debut) {
+        const quint32 e = etiquette(c);
+        unsigned i = SectionFeuille::place(e);
+        while (s.places_[i] != 0)
+            i = (i + 1) % unsigned(std::size(s.places_));
+        s.cles_[s.nombre_++] = {debut, quint32(c.size()), quint32(v.data() - t_),
+                                quint32(v.data() + v.size() - t_), e};
+        s.places_[i] = quint8(s.nombre_);
+    };
+    const char* const fin = t_ + n_;
+    const char* p = t_ + corps(crochet);
+    while (p < fin) {
+        if (s.nombre_ == SectionFeuille::capacite) {
+            s.arret_ = quint32(p - t_);
+            return s;
+        }
+        // Most lines are "key=value" as the sheet writes them, without
+        // blanks to strip: read at once. Any other line is read in full.
+        const char c = *p;
+        if (uchar(c) > 0x20 && c != ';' && c != '[' && c != '=') {
+            const char* egal = cherche(p, fin, true);
+            if (egal < fin && *egal == '=' && uchar(egal[-1]) > 0x20) {
+                const char* v = egal + 1;
+                const char* f = cherche(v, fin, false);
+                if (v == f || (uchar(*v) > 0x20 && uchar(f[-1]) > 0x20)) {
+                    note(QByteArrayView(p, egal - p), QByteArrayView(v, f - v), quint32(p - t_));
+                    p = f;
+                    if (p < fin && *p++ == '\r' && p < fin && *p == '\n')
+                        ++p;
+                    continue;
+                }
+            }
+        }
+        const LigneLue l = lisLigne(p);
+        if (l.genre == LigneLue::EnTete) {
+            s.arret_ = quint32(l.debut - t_);
+            s.fini_ = s.complet_ = true;
+            return s;
+        }
+        if (l.genre == LigneLue::Cle)
+            note(l.cle, l.valeur, quint32(l.debut - t_));
+        p = l.suivante;
+    }
+    s.arret_ = n_;
+    s.fini_ = s.complet_ = true;
     return s;
 }
 

@@ -13,24 +13,30 @@
 //
 // Memory, for a file of F bytes. The text is the file's bytes, read once
 // into a buffer of their size. The records are the index, 4 bytes a slot,
-// and the headers' places, 4 bytes every 64 sections. The index has twice
-// as many slots as the file has headers (a power of two, so at most four
-// times as many), but never more than the budget allows: 0.9 F / 4 slots, so
-// the index never passes 0.9 F. A name in the index takes at least 4 bytes of
-// the file ("[a]" and a line end; only the empty name is shorter), and all
-// but a few hundred take 5 or more, so that many slots always leave the
-// index less than fifteen sixteenths full; were it ever full, the names left
-// out are still found, by going through the headers. The headers' places
-// take at most F / 48 (a header takes at least 3 bytes). Looking a section
-// up holds a fixed 32 of its keys on the reader's stack. Everything the
-// reading holds at once is thus below 1.92 F plus a few kilobytes: within
-// twice the file's size on any file, be it lines of "=", empty "[]" headers,
-// one huge line or millions of tiny sections, where a record per line (16
-// bytes for a 2-byte line) or per section (16 bytes for a 3-byte "[]") cost
-// up to 8 times the file. A UTF-16 file is read into a buffer with half its
-// size again in front and converted there to UTF-8, at most 1.5 F; the
-// budget of its records is 0.9 of the smaller of its text and what the text
-// leaves of 2 F, so the text and its records stay under 2 F too.
+// and where every 64th header stands, 4 bytes each. The index has twice as
+// many slots as the file has headers, rounded up to a power of two (so at
+// most four times as many), but never more than the budget allows: 0.9 F / 4
+// slots, 0.9 F. A name in the index takes at least 4 bytes of the file
+// ("[a]" and a line end; only the empty name is shorter) and all but a few
+// hundred take 5 or more, so that many slots leave the index less than
+// fifteen sixteenths full; were it ever full, the names left out would
+// still be found, by going through the headers. The headers' places take
+// at most F / 48 (a header takes 3 bytes or more). While the parse finds the
+// headers, it keeps each one's place and hash (8 bytes) as long as they fit
+// in F / 8, one header every 64 bytes (a game takes some 250); the index of
+// that many headers takes at most F / 2. A file with more headers has them
+// found again once they are counted, and its index is made without them.
+// Looking a section up holds a fixed 32 of its keys on the reader's stack.
+// The reading thus holds at most F + F / 8 + F / 2 + F / 48, or F + 0.9 F +
+// F / 48: below 1.92 F plus a few kilobytes, within twice the file's size on
+// any file, be it lines of "=", empty "[]" headers, one huge line or
+// millions of tiny sections, where a record per line (16 bytes for a 2-byte
+// line) or per section (16 bytes for a 3-byte "[]") cost up to 8 times the
+// file. A UTF-16 file is read into a buffer with half its size again in
+// front and converted there to UTF-8, at most 1.5 F; the budget of its
+// records is 0.9 of the smaller of its text and what the text leaves of
+// 2 F, so its text and records stay under 2 F too. memoireLecture() in
+// storage/inifile.h gives what a reading held, for the tests.
 
 #include "storage/indexsections.h"
 
@@ -178,6 +184,7 @@ public:
 
 private:
     friend class SectionFeuille;
+    qsizetype tenus() const; // what the text and its records hold now
     // A line of the text, its ends stripped of blanks and control characters.
     struct Ligne {
         const char* debut;

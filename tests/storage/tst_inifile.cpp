@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 
 namespace {
 
@@ -51,6 +52,7 @@ private slots:
     void sectionDePlusDe32Cles();
     void vuesGardees();
     void indexPleinResteSur();
+    void octetsPretesCopies();
     void marqueDOrdreGardee_data();
     void marqueDOrdreGardee();
     void dateHeureFormes_data();
@@ -657,6 +659,17 @@ void TestIniFile::indexPleinResteSur() {
     for (quint32 v = 0; v < ajoutes; ++v)
         QCOMPARE(index.trouve(quint64(v) << 40, [v](quint32 c) { return c == v; }), qint64(v));
     QCOMPARE(index.trouve(quint64(99) << 40, [](quint32) { return false; }), -1);
+}
+
+// Bytes only lent by the caller (fromRawData) are the sheet's own once read:
+// changing them afterwards changes nothing.
+void TestIniFile::octetsPretesCopies() {
+    char tampon[] = "[s]\r\nk=avant\r\n";
+    const IniFile ini =
+        IniFile::depuisOctets(QByteArray::fromRawData(tampon, qsizetype(sizeof tampon - 1)));
+    std::memcpy(tampon, "[t]\r\nk=apres", 12);
+    QCOMPARE(ini.litTexte(QStringLiteral("s"), QStringLiteral("k"), {}), QStringLiteral("avant"));
+    QVERIFY(!ini.sectionExiste(QStringLiteral("t")));
 }
 
 void TestIniFile::marqueDOrdreGardee_data() {

@@ -114,7 +114,7 @@ int commandeCorrige(const QStringList& arguments, Sortie& sortie) {
         return sortie.usage(erreur);
 
     // The table as the start-up leaves it: the roster and size of "general".
-    EtatFeuille etat = etatApresChargement(chargeFeuille(ini), chemin);
+    EtatFeuille etat = etatApresChargement(chargeFeuille(ini, LignesChargees::Aucune), chemin);
 
     // The roles: those given, else the recorded ones (under the roster's
     // spelling of their names).

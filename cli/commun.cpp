@@ -35,7 +35,7 @@ bool partieExiste(qint32 n, const FeuilleChargee& f, Sortie& sortie, int& code) 
 
 std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie& sortie,
                                                      int& code) {
-    FeuilleChargee f = chargeFeuille(ini);
+    FeuilleChargee f = chargeFeuille(ini, LignesChargees::Aucune);
     const QString nom = QDir::toNativeSeparators(ini.chemin());
     if (!f.existe) {
         code = sortie.fichier(

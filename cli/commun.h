@@ -14,8 +14,9 @@
 // How long a writing command waits for a sheet another program is updating.
 inline constexpr int attenteVerrouMs = 5000;
 
-// Loads an existing score sheet; on failure sets code (1: unreadable or
-// missing file, 2: not a score sheet) and writes the message.
+// Loads an existing score sheet, without its rows (no command lists them);
+// on failure sets code (1: unreadable or missing file, 2: not a score sheet)
+// and writes the message.
 std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie& sortie, int& code);
 
 // The game named by a "FICHIER N" command: N a positive number (checked

@@ -1,7 +1,8 @@
 // Any bytes as a score sheet, through every reader of a stored sheet: the
-// loading of the main window, the report of games, the statistics and their
-// table, and the export. No crash, no hang, no sanitizer finding, and the
-// readers stay within what the file holds.
+// loading of the main window (and without its rows, which gives the same
+// boxes), the report of games, the statistics and their table, and the
+// export. No crash, no hang, no sanitizer finding, and the readers stay
+// within what the file holds.
 
 #include "stats/ustats.h"
 #include "storage/chargement.h"
@@ -22,6 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Never more games than the gap allowed and, beyond it, the file's sections.
     const qint64 sections = ini.nomsSections().size();
     if (f.lignes.size() > 2 * sections + partiesSansSectionMax)
+        std::abort();
+    // Without the rows, the same boxes, dealer and counts.
+    const FeuilleChargee sans = chargeFeuille(ini, LignesChargees::Aucune);
+    if (!sans.lignes.isEmpty() || sans.boitesTotaux != f.boitesTotaux ||
+        sans.donneur != f.donneur || sans.parties != f.parties || sans.noms != f.noms)
         std::abort();
 
     // The report of the first games, of the last one and of numbers that are

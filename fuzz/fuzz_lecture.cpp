@@ -1,10 +1,10 @@
 // Any bytes as a score sheet: reading them never crashes, hangs or trips a
-// sanitizer; a key looked up gives the first line of that key in the first
-// section of that name (names without ASCII case, quotes stripped); the
-// bytes read in place give what their decoded text gives;
-// the integers and booleans read from the bytes are those read from the
-// text; and what was read, written back and read again gives the same
-// sections, keys and values in the same order.
+// sanitizer; keys read in one pass give what each read alone gives; a key
+// looked up gives the first line of that key in the first section of that
+// name (names without ASCII case, quotes stripped); the bytes read in place
+// give what their decoded text gives; the integers and booleans read from
+// the bytes are those read from the text; and what was read, written back
+// and read again gives the same sections, keys and values in the same order.
 
 #include "core/entiers.h"
 #include "storage/inifile.h"
@@ -55,6 +55,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!lu.sectionExiste(sections[i]))
             std::abort();
         const IniFile::SectionLue s = lu.section(sections[i]);
+        // Its first keys read in one pass give what each read alone gives.
+        QList<QByteArray> noms;
+        for (const auto& [cle, valeur] : lu.lignesSection(i))
+            if (noms.size() < 31)
+                noms << cle.toUtf8();
+        noms << QByteArrayLiteral("absente");
+        while (noms.size() < 32)
+            noms << noms.constFirst();
+        const ClesFeuille cles{noms[0],  noms[1],  noms[2],  noms[3],  noms[4],  noms[5],  noms[6],
+                               noms[7],  noms[8],  noms[9],  noms[10], noms[11], noms[12], noms[13],
+                               noms[14], noms[15], noms[16], noms[17], noms[18], noms[19], noms[20],
+                               noms[21], noms[22], noms[23], noms[24], noms[25], noms[26], noms[27],
+                               noms[28], noms[29], noms[30], noms[31]};
+        const IniFile::SectionLue::Valeurs groupe = lu.section(sections[i]).lis(cles);
+        for (int k = 0; k < cles.nombre(); ++k)
+            if (groupe.vueUtf8(k) != s.vueUtf8(QString::fromUtf8(noms[k])))
+                std::abort();
         const QList<std::pair<QString, QString>> lignes = lu.lignesSection(i);
         const bool premiere = !vues.contains(enMinusculesAscii(sections[i]));
         vues << enMinusculesAscii(sections[i]);

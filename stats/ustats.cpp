@@ -94,6 +94,14 @@ struct Partie {
     qint32 bouts = 0;
 };
 
+// The keys a game's statistics read, in one pass over its lines.
+enum CleStats { Visible, Preneur, Contrat, Defense, Bouts, Petit, Poignee, Chelem };
+const ClesFeuille& clesStats() {
+    static const ClesFeuille cles{"visible", "preneur",     "contrat", "defense",
+                                  "nbbouts", "petitaubout", "poignee", "chelem"};
+    return cles;
+}
+
 // A game's keys, its section looked up once; nothing when it is cancelled or
 // has no taker's name (a missing section then counts for nobody, empty slots
 // included). `s` holds the previous game's section on entry, this game's on
@@ -101,19 +109,20 @@ struct Partie {
 std::optional<Partie> litPartie(const IniFile& ini, const NomsDesSlots& noms, qint32 n,
                                 IniFile::SectionLue& s) {
     s = ini.section(cleNumerotee("Partie_", n), s);
-    if (!partieVisible(s))
+    const IniFile::SectionLue::Valeurs v = s.lis(clesStats());
+    if (!v.litBooleen(Visible, true))
         return std::nullopt;
     Partie p;
-    const auto preneur = s.vueUtf8(u"preneur");
+    const auto preneur = v.vueUtf8(Preneur);
     if (!preneur || preneur->isEmpty())
         return std::nullopt;
     p.preneur = noms.nommes(*preneur);
-    p.contrat = Mot(s.vueUtf8(u"contrat"));
-    p.defense = s.litEntier(u"defense", 0);
-    p.bouts = s.litEntier(u"nbbouts", 0);
-    p.petit = Mot(s.vueUtf8(u"petitaubout"));
-    p.poignee = Mot(s.vueUtf8(u"poignee"));
-    p.chelem = Mot(s.vueUtf8(u"chelem"));
+    p.contrat = Mot(v.vueUtf8(Contrat));
+    p.defense = v.litEntier(Defense, 0);
+    p.bouts = v.litEntier(Bouts, 0);
+    p.petit = Mot(v.vueUtf8(Petit));
+    p.poignee = Mot(v.vueUtf8(Poignee));
+    p.chelem = Mot(v.vueUtf8(Chelem));
     return p;
 }
 

@@ -79,7 +79,7 @@ FeuilleChargee chargeFeuille(const QString& chemin) {
     return chargeFeuille(IniFile(chemin));
 }
 
-FeuilleChargee chargeFeuille(const IniFile& ini) {
+FeuilleChargee chargeFeuille(const IniFile& ini, LignesChargees lignes) {
     FeuilleChargee f;
     for (QString& b : f.boitesTotaux)
         b = QStringLiteral("0");
@@ -104,31 +104,51 @@ FeuilleChargee chargeFeuille(const IniFile& ini) {
     // Only the seven slots hold totals, whatever the header says.
     const int colonnes = int(std::clamp<qint64>(qint64(f.morts) + f.nombre, 0, NbSlots));
     const QList<qint32> numeros = numerosParties(ini, f.parties);
-    f.lignes.reserve(numeros.size());
-    // The key names once, one section lookup per game.
-    std::array<QString, NbSlots + 1> clesTotaux;
-    for (int m = 1; m <= colonnes; ++m)
-        clesTotaux[size_t(m)] = cleNumerotee("Total_", m);
-    qsizetype derniereVisible = -1;
-    IniFile::SectionLue section;
-    for (const qint32 n : numeros) {
-        section = ini.section(cleNumerotee("Partie_", n), section);
-        LigneChargee ligne;
-        ligne.numero = n;
-        ligne.visible = partieVisible(section);
-        if (ligne.visible) {
-            ligne.totaux.reserve(colonnes);
-            for (int m = 1; m <= colonnes; ++m)
-                ligne.totaux << section.litEntier(clesTotaux[size_t(m)], 0);
-            derniereVisible = f.lignes.size();
-        }
-        f.lignes << std::move(ligne);
-    }
+    // A game's visibility and totals, read in one pass over its lines.
+    enum { Visible, Total1 };
+    static const ClesFeuille cles{"visible", "Total_1", "Total_2", "Total_3",
+                                  "Total_4", "Total_5", "Total_6", "Total_7"};
+    const auto totaux = [&](const IniFile::SectionLue::Valeurs& v) {
+        QList<qint32> t;
+        t.reserve(colonnes);
+        for (int m = 1; m <= colonnes; ++m)
+            t << v.litEntier(Total1 + m - 1, 0);
+        return t;
+    };
     // The boxes hold the totals of the last visible game, signed as after a
     // recording, so a total looks the same either way.
-    if (derniereVisible >= 0)
-        for (int m = 1; m <= colonnes; ++m)
-            f.boitesTotaux[size_t(m)] = avecSigne(f.lignes[derniereVisible].totaux[m - 1]);
+    QList<qint32> derniers;
+    if (lignes == LignesChargees::Toutes) {
+        f.lignes.reserve(numeros.size());
+        qsizetype derniereVisible = -1;
+        IniFile::SectionLue section;
+        for (const qint32 n : numeros) {
+            section = ini.section(cleNumerotee("Partie_", n), section);
+            const IniFile::SectionLue::Valeurs v = section.lis(cles);
+            LigneChargee ligne;
+            ligne.numero = n;
+            ligne.visible = v.litBooleen(Visible, true);
+            if (ligne.visible) {
+                ligne.totaux = totaux(v);
+                derniereVisible = f.lignes.size();
+            }
+            f.lignes << std::move(ligne);
+        }
+        if (derniereVisible >= 0)
+            derniers = f.lignes[derniereVisible].totaux;
+    } else {
+        // The last visible game, looked for from the end: usually the last one.
+        for (auto n = numeros.crbegin(); n != numeros.crend(); ++n) {
+            const IniFile::SectionLue::Valeurs v =
+                ini.section(cleNumerotee("Partie_", *n)).lis(cles);
+            if (v.litBooleen(Visible, true)) {
+                derniers = totaux(v);
+                break;
+            }
+        }
+    }
+    for (int m = 1; m <= int(derniers.size()); ++m)
+        f.boitesTotaux[size_t(m)] = avecSigne(derniers[m - 1]);
     // The deal passes on after every game, cancelled ones included.
     if (!numeros.isEmpty())
         f.donneur = faitNom(ini.section(cleNumerotee("Partie_", numeros.constLast()))

@@ -53,9 +53,14 @@ struct FeuilleChargee {
     QString donneur;
 };
 
+// Whether the loading keeps every game's row (the main window's list) or
+// only what the boxes show (the command line's statistics and export, which
+// read the games themselves): the same sheet, every other field the same.
+enum class LignesChargees { Toutes, Aucune };
+
 FeuilleChargee chargeFeuille(const QString& chemin);
 // The same from a sheet already opened (one parse serves several readers).
-FeuilleChargee chargeFeuille(const IniFile& ini);
+FeuilleChargee chargeFeuille(const IniFile& ini, LignesChargees lignes = LignesChargees::Toutes);
 
 // The table size a sheet's "general" gives: the stored Nombre and Morts kept
 // within the seven slots (Nombre 3 to 7, then Morts 0 to 7 - Nombre). Loading

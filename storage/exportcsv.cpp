@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
-#include <array>
 #include <cstring>
 
 namespace {
@@ -45,9 +44,6 @@ QByteArray texteDe(const IniFile& ini) {
 
     const QList<qint32> parties =
         numerosParties(ini, ini.litEntier(general, QStringLiteral("parties"), 0));
-    std::array<QString, 8> clesTotaux;
-    for (int k = 1; k <= 7; ++k)
-        clesTotaux[size_t(k)] = cleNumerotee("Total_", k);
     texte.reserve(texte.size() + 96 * parties.size());
     // The values go from the sheet's bytes to the export's, UTF-8 both; a
     // sheet that is not UTF-8 has them decoded as it shows them.
@@ -87,31 +83,50 @@ QByteArray texteDe(const IniFile& ini) {
             chiffres[--i] = '-';
         texte.append(chiffres + i, 12 - i);
     };
+    // A game's keys, read in one pass over its lines.
+    enum {
+        Visible,
+        Heure,
+        Preneur,
+        Attaque,
+        Defense,
+        Contrat,
+        Bouts,
+        Petit,
+        Poignee,
+        Chelem,
+        Total1
+    };
+    static const ClesFeuille cles{"visible", "datetime", "preneur",     "attaque", "defense",
+                                  "contrat", "nbbouts",  "petitaubout", "poignee", "chelem",
+                                  "Total_1", "Total_2",  "Total_3",     "Total_4", "Total_5",
+                                  "Total_6", "Total_7"};
     IniFile::SectionLue s;
     for (const qint32 n : parties) {
         s = ini.section(cleNumerotee("Partie_", n), s);
+        const IniFile::SectionLue::Valeurs v = s.lis(cles);
         // A game number whose section is missing still gives a line of defaults.
-        if (!partieVisible(s))
+        if (!v.litBooleen(Visible, true))
             continue;
-        const auto mot = [&](QStringView nom) {
+        const auto mot = [&](int cle) {
             texte.append(',');
-            guillemets(s.vueUtf8(nom).value_or(QUtf8StringView()));
+            guillemets(v.vueUtf8(cle).value_or(QUtf8StringView()));
         };
-        const auto nombre = [&](QStringView nom) {
+        const auto nombre = [&](int cle) {
             texte.append(',');
-            entier(s.litEntier(nom, 0));
+            entier(v.litEntier(cle, 0));
         };
-        guillemets(texteDateHeureStocke(s.litTexte(u"datetime", QString())).toUtf8());
-        mot(u"preneur");
-        nombre(u"attaque");
-        nombre(u"defense");
-        mot(u"contrat");
-        nombre(u"nbbouts");
-        mot(u"petitaubout");
-        mot(u"poignee");
-        mot(u"chelem");
-        for (int k = 1; k <= 7; ++k)
-            nombre(clesTotaux[size_t(k)]);
+        guillemets(texteDateHeureStocke(v.litTexte(Heure, QString())).toUtf8());
+        mot(Preneur);
+        nombre(Attaque);
+        nombre(Defense);
+        mot(Contrat);
+        nombre(Bouts);
+        mot(Petit);
+        mot(Poignee);
+        mot(Chelem);
+        for (int k = 0; k < 7; ++k)
+            nombre(Total1 + k);
         texte.append("\r\n");
     }
     return texte;

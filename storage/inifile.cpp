@@ -406,21 +406,62 @@ std::optional<QUtf8StringView> IniFile::SectionLue::vueUtf8(QStringView cle) con
     return QUtf8StringView(v->data(), v->size());
 }
 
-QString IniFile::SectionLue::litTexte(QStringView cle, const QString& defaut) const {
-    const auto v = octets(cle);
+namespace {
+
+QString texteLu(std::optional<QByteArrayView> v, const QString& defaut) {
     return v ? texteUtf8(*v) : defaut;
 }
 
-qint32 IniFile::SectionLue::litEntier(QStringView cle, qint32 defaut) const {
-    const auto v = octets(cle);
+qint32 entierLu(std::optional<QByteArrayView> v, qint32 defaut) {
     return v ? entierStocke(*v).value_or(defaut) : defaut;
 }
 
-bool IniFile::SectionLue::litBooleen(QStringView cle, bool defaut) const {
-    const auto v = octets(cle);
+bool booleenLu(std::optional<QByteArrayView> v, bool defaut) {
     if (!v || v->isEmpty())
         return defaut;
     return v->front() == '1';
+}
+
+} // namespace
+
+QString IniFile::SectionLue::litTexte(QStringView cle, const QString& defaut) const {
+    return texteLu(octets(cle), defaut);
+}
+
+qint32 IniFile::SectionLue::litEntier(QStringView cle, qint32 defaut) const {
+    return entierLu(octets(cle), defaut);
+}
+
+bool IniFile::SectionLue::litBooleen(QStringView cle, bool defaut) const {
+    return booleenLu(octets(cle), defaut);
+}
+
+IniFile::SectionLue::Valeurs IniFile::SectionLue::lis(const ClesFeuille& cles) const {
+    Valeurs r;
+    s_.valeurs(cles, r.v_);
+    for (int i = 0; i < cles.nombre(); ++i)
+        if (r.v_[i])
+            r.v_[i] = sansGuillemets(*r.v_[i]);
+    return r;
+}
+
+std::optional<QUtf8StringView> IniFile::SectionLue::Valeurs::vueUtf8(int i) const {
+    const auto& v = v_[i];
+    if (!v)
+        return std::nullopt;
+    return QUtf8StringView(v->data(), v->size());
+}
+
+QString IniFile::SectionLue::Valeurs::litTexte(int i, const QString& defaut) const {
+    return texteLu(v_[i], defaut);
+}
+
+qint32 IniFile::SectionLue::Valeurs::litEntier(int i, qint32 defaut) const {
+    return entierLu(v_[i], defaut);
+}
+
+bool IniFile::SectionLue::Valeurs::litBooleen(int i, bool defaut) const {
+    return booleenLu(v_[i], defaut);
 }
 
 bool IniFile::sectionExiste(const QString& section) const {

@@ -81,6 +81,22 @@ public:
         qint32 litEntier(QStringView cle, qint32 defaut) const;
         bool litBooleen(QStringView cle, bool defaut) const;
 
+        // The values of a set of keys, read in one pass over the section's
+        // lines; each read as the reads above read a key, by its place in
+        // the set.
+        class Valeurs {
+        public:
+            std::optional<QUtf8StringView> vueUtf8(int i) const;
+            QString litTexte(int i, const QString& defaut) const;
+            qint32 litEntier(int i, qint32 defaut) const;
+            bool litBooleen(int i, bool defaut) const;
+
+        private:
+            friend class SectionLue;
+            std::optional<QByteArrayView> v_[ClesFeuille::capacite]; // quotes stripped
+        };
+        Valeurs lis(const ClesFeuille& cles) const;
+
     private:
         friend class IniFile;
         std::optional<QByteArrayView> octets(QStringView cle) const;

@@ -99,14 +99,25 @@ NomUtf8::NomUtf8(QStringView nom) {
     vue_ = QByteArrayView(long_);
 }
 
+ClesFeuille::ClesFeuille(std::initializer_list<QByteArrayView> noms) {
+    for (const QByteArrayView nom : noms) {
+        if (nombre() == capacite)
+            break;
+        noms_.emplace_back(nom.data(), nom.size());
+        etiquettes_.push_back(::etiquette(nom));
+    }
+}
+
 void SectionFeuille::copie(const SectionFeuille& autre) {
     d_ = autre.d_;
     modifs_ = autre.modifs_;
     ecrite_ = autre.ecrite_;
     entete_ = autre.entete_;
+    corps_ = autre.corps_;
     arret_ = autre.arret_;
+    suite_ = autre.suite_;
     fini_ = autre.fini_;
-    complet_ = autre.complet_;
+    notee_ = autre.notee_;
     nombre_ = autre.nombre_;
     std::copy_n(autre.places_, std::size(places_), places_);
     std::copy_n(autre.cles_, nombre_, cles_);
@@ -122,6 +133,8 @@ std::optional<QByteArrayView> SectionFeuille::valeur(QByteArrayView cle) const {
                 return QByteArrayView(l.valeur);
         return std::nullopt;
     }
+    if (!notee_)
+        note();
     // A line of the text, unless it was rewritten or erased since.
     std::optional<QByteArrayView> trouvee;
     const auto essaie = [&](QByteArrayView c, QByteArrayView v, quint32 debut) {
@@ -152,9 +165,10 @@ std::optional<QByteArrayView> SectionFeuille::valeur(QByteArrayView cle) const {
             if (essaieCle(cles_[k]))
                 return trouvee;
     }
-    if (!fini_) {
-        // Beyond the keys noted: read on; the end is noted when reached.
-        const LignesFeuille::Arret a = d.parcourtCles(arret_, essaie);
+    if (suite_ != 0) {
+        // Beyond the keys noted (a section of more than 32): read on, each
+        // time; the section's end is noted when reached.
+        const LignesFeuille::Arret a = d.parcourtCles(suite_, essaie);
         if (a.parF)
             return trouvee;
         arret_ = a.ou;
@@ -466,30 +480,43 @@ qint64 LignesFeuille::trouveTexte(QByteArrayView nom) const {
     return premier;
 }
 
-SectionFeuille LignesFeuille::construit(quint32 crochet) const {
+SectionFeuille LignesFeuille::ouvre(quint32 crochet) const {
     SectionFeuille s;
     s.d_ = this;
     s.entete_ = crochet;
+    s.corps_ = s.arret_ = corps(crochet);
     if (!modifs_.empty()) {
         const auto it = modifs_.find(crochet);
         if (it != modifs_.end())
             s.modifs_ = &it->second;
     }
-    const auto note = [&](QByteArrayView c, QByteArrayView v, quint32 debut) {
+    return s;
+}
+
+void SectionFeuille::note() const {
+    const LignesFeuille& d = *d_;
+    const char* const t = d.t_;
+    notee_ = true;
+    nombre_ = 0;
+    std::fill(std::begin(places_), std::end(places_), quint8(0));
+    const auto retiens = [&](QByteArrayView c, QByteArrayView v, quint32 debut) {
         const quint32 e = etiquette(c);
-        unsigned i = SectionFeuille::place(e);
-        while (s.places_[i] != 0)
-            i = (i + 1) % unsigned(std::size(s.places_));
-        s.cles_[s.nombre_++] = {debut, quint32(c.size()), quint32(v.data() - t_),
-                                quint32(v.data() + v.size() - t_), e};
-        s.places_[i] = quint8(s.nombre_);
+        unsigned i = place(e);
+        while (places_[i] != 0)
+            i = (i + 1) % unsigned(std::size(places_));
+        cles_[nombre_++] = {debut, quint32(c.size()), quint32(v.data() - t),
+                            quint32(v.data() + v.size() - t), e};
+        places_[i] = quint8(nombre_);
     };
-    const char* const fin = t_ + n_;
-    const char* p = t_ + corps(crochet);
+    const char* const fin = t + d.n_;
+    const char* p = t + corps_;
     while (p < fin) {
-        if (s.nombre_ == SectionFeuille::capacite) {
-            s.arret_ = quint32(p - t_);
-            return s;
+        if (nombre_ == capacite) {
+            // The lines beyond are read at each lookup of a key not noted.
+            suite_ = quint32(p - t);
+            if (!fini_)
+                arret_ = std::max(arret_, suite_);
+            return;
         }
         // Most lines are "key=value" as the sheet writes them, without
         // blanks to strip: read at once. Any other line is read in full.
@@ -500,7 +527,7 @@ SectionFeuille LignesFeuille::construit(quint32 crochet) const {
                 const char* v = egal + 1;
                 const char* f = cherche(v, fin, false);
                 if (v == f || (uchar(*v) > 0x20 && uchar(f[-1]) > 0x20)) {
-                    note(QByteArrayView(p, egal - p), QByteArrayView(v, f - v), quint32(p - t_));
+                    retiens(QByteArrayView(p, egal - p), QByteArrayView(v, f - v), quint32(p - t));
                     p = f;
                     if (p < fin && *p++ == '\r' && p < fin && *p == '\n')
                         ++p;
@@ -508,19 +535,68 @@ SectionFeuille LignesFeuille::construit(quint32 crochet) const {
                 }
             }
         }
-        const LigneLue l = lisLigne(p);
-        if (l.genre == LigneLue::EnTete) {
-            s.arret_ = quint32(l.debut - t_);
-            s.fini_ = s.complet_ = true;
-            return s;
+        const LignesFeuille::LigneLue l = d.lisLigne(p);
+        if (l.genre == LignesFeuille::LigneLue::EnTete) {
+            suite_ = 0;
+            arret_ = quint32(l.debut - t);
+            fini_ = true;
+            return;
         }
-        if (l.genre == LigneLue::Cle)
-            note(l.cle, l.valeur, quint32(l.debut - t_));
+        if (l.genre == LignesFeuille::LigneLue::Cle)
+            retiens(l.cle, l.valeur, quint32(l.debut - t));
         p = l.suivante;
     }
-    s.arret_ = n_;
-    s.fini_ = s.complet_ = true;
-    return s;
+    suite_ = 0;
+    arret_ = d.n_;
+    fini_ = true;
+}
+
+void SectionFeuille::valeurs(const ClesFeuille& cles, std::optional<QByteArrayView>* v) const {
+    const int n = cles.nombre();
+    std::fill(v, v + n, std::nullopt);
+    if (d_ == nullptr)
+        return;
+    if (ecrite_ || notee_) {
+        for (int i = 0; i < n; ++i)
+            v[i] = valeur(cles.nom(i));
+        return;
+    }
+    // One pass over the lines, each compared with the keys not found yet;
+    // it stops once they all are (the section's end is then found when a
+    // reader asks for the next section).
+    const LignesFeuille& d = *d_;
+    quint32 restent = n == 32 ? ~quint32(0) : (quint32(1) << n) - 1;
+    const auto essaie = [&](QByteArrayView c, QByteArrayView valeur, quint32 debut) {
+        const quint32 e = etiquette(c);
+        for (quint32 m = restent; m != 0; m &= m - 1) {
+            const int i = std::countr_zero(m);
+            // In a text that is not UTF-8 a name may match another length
+            // once decoded: labels tell nothing there.
+            if ((d.utf8_ && cles.etiquette(i) != e) || !d.memeNom(c, cles.nom(i)))
+                continue;
+            bool efface = false;
+            const QByteArray* nouvelle = LignesFeuille::surcharge(modifs_, debut, &efface);
+            if (efface)
+                continue;
+            v[i] = nouvelle ? QByteArrayView(*nouvelle) : valeur;
+            restent &= ~(quint32(1) << i);
+        }
+        return restent == 0;
+    };
+    const LignesFeuille::Arret a = d.parcourtCles(corps_, essaie);
+    if (!fini_) {
+        fini_ = !a.parF;
+        arret_ = fini_ ? a.ou : std::max(arret_, a.ou);
+    }
+    if (modifs_)
+        for (quint32 m = restent; m != 0; m &= m - 1) {
+            const int i = std::countr_zero(m);
+            for (const LigneEcrite& l : modifs_->ajoutees)
+                if (d.memeNom(l.cle, cles.nom(i))) {
+                    v[i] = QByteArrayView(l.valeur);
+                    break;
+                }
+        }
 }
 
 qint64 LignesFeuille::ecrite(QByteArrayView nom) const {
@@ -533,7 +609,7 @@ qint64 LignesFeuille::ecrite(QByteArrayView nom) const {
 SectionFeuille LignesFeuille::section(QByteArrayView nom) const {
     const qint64 c = trouveTexte(nom);
     if (c >= 0)
-        return construit(quint32(c));
+        return ouvre(quint32(c));
     SectionFeuille s;
     if (const qint64 e = ecrite(nom); e >= 0) {
         s.d_ = this;
@@ -555,7 +631,7 @@ SectionFeuille LignesFeuille::sectionApres(const SectionFeuille& precedente,
         const quint32 suivante = precedente.arret_;
         if (suivante < n_ && memeNom(nomEnTete(suivante), nom) &&
             ((!doublons_ && indexComplet_) || trouveTexte(nom) == qint64(suivante)))
-            return construit(suivante);
+            return ouvre(suivante);
     }
     return section(nom);
 }

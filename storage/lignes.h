@@ -46,6 +46,7 @@
 #include <QStringView>
 #include <cstring>
 #include <deque>
+#include <initializer_list>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -88,9 +89,27 @@ struct SectionEcrite {
 
 class LignesFeuille;
 
-// A section looked up for reading. Its first 32 keys are noted when it is
-// looked up, so reading several keys reads its lines once. Valid until the
-// next write or the end of the LignesFeuille it comes from.
+// Key names read together from many sections (a game's keys), at most 32,
+// each with its label (see etiquette() in lignes.cpp) worked out once.
+class ClesFeuille {
+public:
+    static constexpr int capacite = 32;
+    // The names as the file holds them (UTF-8); beyond 32, the rest is left out.
+    explicit ClesFeuille(std::initializer_list<QByteArrayView> noms);
+    int nombre() const { return int(noms_.size()); }
+    QByteArrayView nom(int i) const { return QByteArrayView(noms_[size_t(i)]); }
+    quint32 etiquette(int i) const { return etiquettes_[size_t(i)]; }
+
+private:
+    std::vector<QByteArray> noms_;
+    std::vector<quint32> etiquettes_;
+};
+
+// A section looked up for reading. Its lines are read when a key is first
+// asked for: its first 32 keys are then noted, so reading several keys reads
+// its lines once; valeurs() reads a set of keys in one pass without noting
+// them. Valid until the next write or the end of the LignesFeuille it comes
+// from.
 class SectionFeuille {
 public:
     SectionFeuille() = default;
@@ -105,6 +124,9 @@ public:
     // The value of a key as stored (quotes kept): its first line in the
     // section, the lines written later last; nothing when it is missing.
     std::optional<QByteArrayView> valeur(QByteArrayView cle) const;
+    // The values of a set of keys, valeurs[i] as valeur(cles.nom(i)) gives
+    // it, in one pass over the lines (for readers of many sections).
+    void valeurs(const ClesFeuille& cles, std::optional<QByteArrayView>* valeurs) const;
     // A value of this section decoded, kept by the LignesFeuille until the
     // next write.
     QStringView decode(QByteArrayView valeur) const;
@@ -122,22 +144,26 @@ private:
     static constexpr int capacite = 32;
     static unsigned place(quint32 etiquette) { return (etiquette * 0x9E3779B1U) >> 26; }
     void copie(const SectionFeuille& autre);
+    void note() const; // notes the first keys of a section of the text
 
     const LignesFeuille* d_ = nullptr;
     const ModifsSection* modifs_ = nullptr;
     const SectionEcrite* ecrite_ = nullptr; // a section appended after the parse
     quint32 entete_ = 0;                    // the "[" of its header in the text
-    // Where the reading of its lines stopped: the first line not in cles_,
-    // or, once `fini_`, the "[" of the next header (the text's end for none).
+    quint32 corps_ = 0;                     // its first line after the header
+    // Where the reading of its lines stopped: the first line not read, or,
+    // once `fini_`, the "[" of the next header (the text's end for none).
     mutable quint32 arret_ = 0;
     mutable bool fini_ = false;
-    bool complet_ = false; // every key line of the text is in cles_
-    int nombre_ = 0;
+    // Once noted, the first line beyond the keys noted (0: all are).
+    mutable quint32 suite_ = 0;
+    mutable bool notee_ = false; // its first keys are in cles_
+    mutable int nombre_ = 0;
     // cles_ by label: open addressing, each slot the key's place plus one (0
     // free); keys of one label follow in file order, so the first line of a
     // key is found first.
-    quint8 places_[2 * capacite] = {};
-    Cle cles_[capacite];
+    mutable quint8 places_[2 * capacite] = {};
+    mutable Cle cles_[capacite];
 };
 
 class LignesFeuille {
@@ -241,7 +267,7 @@ private:
     bool memeNomSansCasse(QByteArrayView a, QByteArrayView b) const;
     quint64 empreinte(QByteArrayView nom) const;
     qint64 trouveTexte(QByteArrayView nom) const; // the "[" of the first header of that name
-    SectionFeuille construit(quint32 crochet) const;
+    SectionFeuille ouvre(quint32 crochet) const;  // a section of the text, its lines unread
     // A line of the text rewritten or erased later: its new value, or null
     // for a line not rewritten; *efface when it was erased.
     static const QByteArray* surcharge(const ModifsSection* m, quint32 debut, bool* efface);

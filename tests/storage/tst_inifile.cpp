@@ -50,6 +50,8 @@ private slots:
     void autresEncodages_data();
     void autresEncodages();
     void sectionDePlusDe32Cles();
+    void lectureGroupee_data();
+    void lectureGroupee();
     void vuesGardees();
     void indexPleinResteSur();
     void octetsPretesCopies();
@@ -616,6 +618,8 @@ void TestIniFile::sectionDePlusDe32Cles() {
     QCOMPARE(longue.litEntier(u"k35", 0), 35);
     QCOMPARE(longue.litEntier(u"k40", 0), 40);
     QCOMPARE(longue.litEntier(u"k41", -1), -1);
+    // A key missed does not hide the keys beyond the 32 noted.
+    QCOMPARE(longue.litEntier(u"k36", 0), 36);
     QCOMPARE(ini.section(u"suivante", longue).litTexte(u"k", {}), QStringLiteral("s"));
     QCOMPARE(ini.section(u"suivante", ini.section(u"longue")).litTexte(u"k", {}),
              QStringLiteral("s"));
@@ -628,6 +632,60 @@ void TestIniFile::sectionDePlusDe32Cles() {
         .replace("k40=40\r\n", "")
         .replace("\r\n[suivante]", "\r\n\r\n[suivante]");
     QCOMPARE(ini.octets(), attendu);
+}
+
+void TestIniFile::lectureGroupee_data() {
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<bool>("ecrit"); // rewrite b, erase c, append d in [s] first
+    const QByteArray simple = "[s]\r\na=1\r\nb=\"deux\"\r\nc=3\r\n[t]\r\na=autre\r\n";
+    QTest::newRow("simple") << simple << false;
+    QTest::newRow("après écriture") << simple << true;
+    QTest::newRow("doublons et casse")
+        << QByteArray("[s]\r\nB=premier\r\n b = second \r\nA=x\r\n[S]\r\nc=autre\r\n") << false;
+    QTest::newRow("doublon effacé puis écrit")
+        << QByteArray("[s]\r\nc=1\r\nc=2\r\n[t]\r\n") << true;
+    QTest::newRow("pas UTF-8") << QByteArray("[s]\r\n\xE9=1\r\na=\xFF\r\nb\r\n") << false;
+    QTest::newRow("section ajoutée") << QByteArray("[t]\r\na=1\r\n") << true;
+    QByteArray longue = "[s]\r\n";
+    for (int k = 1; k <= 40; ++k)
+        longue += "k" + QByteArray::number(k) + "=" + QByteArray::number(k) + "\r\n";
+    QTest::newRow("plus de 32 clés") << longue + "a=fin\r\n[t]\r\n" << false;
+}
+
+// A set of keys read in one pass gives what each key read alone gives, and
+// the section after it is found as well, whatever was read before.
+void TestIniFile::lectureGroupee() {
+    QFETCH(QByteArray, fichier);
+    QFETCH(bool, ecrit);
+    IniFile ini = IniFile::depuisOctets(fichier);
+    if (ecrit) {
+        ini.ecritTexte(QStringLiteral("s"), QStringLiteral("b"), QStringLiteral("réécrit"));
+        ini.effaceCle(QStringLiteral("s"), QStringLiteral("c"));
+        ini.ecritTexte(QStringLiteral("s"), QStringLiteral("d"), QStringLiteral("ajouté"));
+    }
+    const QList<QByteArray> noms = {"a", "b", "c", "d", "\xC3\xA9", "k33", "k40", "absente"};
+    const ClesFeuille cles{noms[0], noms[1], noms[2], noms[3], noms[4], noms[5], noms[6], noms[7]};
+    const IniFile::SectionLue seule = ini.section(u"s");
+    for (int passe = 0; passe < 2; ++passe) {
+        // Read twice: the second pass starts again from the first line.
+        const IniFile::SectionLue groupe = ini.section(u"s");
+        const IniFile::SectionLue::Valeurs v = groupe.lis(cles);
+        const IniFile::SectionLue::Valeurs encore = groupe.lis(cles);
+        for (int i = 0; i < cles.nombre(); ++i) {
+            const QString nom = QString::fromUtf8(noms[i]);
+            QCOMPARE(v.litTexte(i, QStringLiteral("?")), seule.litTexte(nom, QStringLiteral("?")));
+            QCOMPARE(encore.litTexte(i, QStringLiteral("?")),
+                     seule.litTexte(nom, QStringLiteral("?")));
+            QCOMPARE(v.litEntier(i, -9), seule.litEntier(nom, -9));
+            QCOMPARE(v.litBooleen(i, true), seule.litBooleen(nom, true));
+            QCOMPARE(v.vueUtf8(i).has_value(), seule.vueUtf8(nom).has_value());
+            // Read alone afterwards, the same section still answers.
+            QCOMPARE(groupe.litTexte(nom, QStringLiteral("?")),
+                     seule.litTexte(nom, QStringLiteral("?")));
+        }
+        QCOMPARE(ini.section(u"t", groupe).litTexte(u"a", QStringLiteral("?")),
+                 ini.section(u"t").litTexte(u"a", QStringLiteral("?")));
+    }
 }
 
 // vue() keeps its value until the next write, whatever becomes of the

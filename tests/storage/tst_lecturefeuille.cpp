@@ -29,6 +29,8 @@ private slots:
     void chargeSeptJoueurs();
     void chargeCasLimites_data();
     void chargeCasLimites();
+    void chargeSansLignes_data();
+    void chargeSansLignes();
     void exportSeptJoueurs();
     void exportCasLimites_data();
     void exportCasLimites();
@@ -114,6 +116,41 @@ void TestLectureFeuille::chargeCasLimites() {
     if (parties > 0)
         QCOMPARE(f.lignes.last().totaux.size(), colonnes);
     QVERIFY(f.erreur.isEmpty());
+}
+
+void TestLectureFeuille::chargeSansLignes_data() {
+    QTest::addColumn<QByteArray>("octets");
+    const QDir donnees(QStringLiteral(QUORVEL_TEST_DATA));
+    for (const QString& nom : donnees.entryList({QStringLiteral("*.qvl")}, QDir::Files))
+        QTest::newRow(qPrintable(nom)) << contenu(donnees.filePath(nom));
+    QTest::newRow("dernière annulée, avant-dernière sans section")
+        << QByteArray("[general]\r\nparties=3\r\nnombre=3\r\n[Partie_1]\r\nTotal_1=7\r\n"
+                      "[Partie_3]\r\nTotal_1=9\r\nvisible=false\r\ndonneur=Anne\r\n");
+    QTest::newRow("toutes annulées")
+        << QByteArray("[general]\r\nparties=2\r\n[Partie_1]\r\nvisible=false\r\nTotal_1=4\r\n"
+                      "[Partie_2]\r\nvisible=0\r\nTotal_1=5\r\n");
+    QTest::newRow("compte absurde")
+        << QByteArray("[general]\r\nparties=2000000000\r\n[Partie_7]\r\nTotal_1=3\r\n"
+                      "[Partie_1999999999]\r\nTotal_1=-8\r\nvisible=false\r\n");
+}
+
+// Without the rows, loading gives every other field as with them: the boxes
+// come from the last visible game, looked for from the end.
+void TestLectureFeuille::chargeSansLignes() {
+    QFETCH(QByteArray, octets);
+    const IniFile ini = IniFile::depuisOctets(octets);
+    const FeuilleChargee toutes = chargeFeuille(ini);
+    const FeuilleChargee sans = chargeFeuille(ini, LignesChargees::Aucune);
+    QVERIFY(sans.lignes.isEmpty());
+    QCOMPARE(sans.existe, toutes.existe);
+    QCOMPARE(sans.general, toutes.general);
+    QCOMPARE(sans.erreur, toutes.erreur);
+    QCOMPARE(sans.noms, toutes.noms);
+    QCOMPARE(sans.morts, toutes.morts);
+    QCOMPARE(sans.nombre, toutes.nombre);
+    QCOMPARE(sans.parties, toutes.parties);
+    QCOMPARE(sans.boitesTotaux, toutes.boitesTotaux);
+    QCOMPARE(sans.donneur, toutes.donneur);
 }
 
 void TestLectureFeuille::exportSeptJoueurs() {

@@ -6,6 +6,7 @@
 #include "storage/chargement.h"
 #include "storage/detailpartie.h"
 #include "storage/ecritureatomique.h"
+#include "storage/empreinte.h"
 #include "storage/enregistrement.h"
 #include "storage/exportcsv.h"
 #include "storage/inifile.h"
@@ -122,15 +123,10 @@ void DetailUnePartie(benchmark::State& state) {
 
 // One more game recorded into the sheet, flushed to disk; the file is written
 // once per game, whatever the number of keys.
-void Enregistrement(benchmark::State& state) {
-    const int parties = int(state.range(0));
-    const QString copie = dossierBench() + QStringLiteral("/enregistrement-%1.qvl").arg(parties);
-    QFile::remove(copie);
-    QFile::copy(feuilleDe(parties), copie);
-    const FeuilleChargee f = chargeFeuille(copie);
-    EtatFeuille etat = etatApresChargement(f, copie);
+// A game of the benchmark's sheets, numbered `numero`.
+PartieAEnregistrer partieDe(const FeuilleChargee& f, qint32 numero) {
     PartieAEnregistrer p;
-    p.numero = QString::number(parties + 1);
+    p.numero = QString::number(numero);
     p.roles.Preneur = 1;
     p.roles.Appele = 2;
     if (f.morts >= 1)
@@ -139,6 +135,19 @@ void Enregistrement(benchmark::State& state) {
         p.roles.Mort2 = 7;
     p.defense = -50;
     p.saisie.contrat = Garde;
+    return p;
+}
+
+// Recording as quorvel-cli record does: the sheet read and parsed, the game
+// added, one write.
+void Enregistrement(benchmark::State& state) {
+    const int parties = int(state.range(0));
+    const QString copie = dossierBench() + QStringLiteral("/enregistrement-%1.qvl").arg(parties);
+    QFile::remove(copie);
+    QFile::copy(feuilleDe(parties), copie);
+    const FeuilleChargee f = chargeFeuille(copie);
+    EtatFeuille etat = etatApresChargement(f, copie);
+    const PartieAEnregistrer p = partieDe(f, parties + 1);
     long ecritures = 0;
     const Ecrivain compte = [&ecritures](const QString& chemin, const QByteArray& octets,
                                          QString* raison) {
@@ -154,6 +163,34 @@ void Enregistrement(benchmark::State& state) {
         benchmark::Counter(double(ecritures) / double(state.iterations()));
 }
 
+// Recording as the main window does: the sheet it holds since it was opened,
+// checked unchanged on disk, the game appended in memory, one write. Each
+// iteration adds a game (the sheet grows by the iterations, a few percent).
+void EnregistrementFenetre(benchmark::State& state) {
+    const int parties = int(state.range(0));
+    const QString copie = dossierBench() + QStringLiteral("/fenetre-%1.qvl").arg(parties);
+    QFile::remove(copie);
+    QFile::copy(feuilleDe(parties), copie);
+    IniFile ini(copie);
+    const FeuilleChargee f = chargeFeuille(ini, LignesChargees::Aucune);
+    EtatFeuille etat = etatApresChargement(f, copie);
+    Empreinte vue = empreinteDe(copie);
+    qint32 numero = parties;
+    for (auto _ : state) {
+        if (changement(vue, empreinteDe(copie)) != Changement::Aucun) {
+            state.SkipWithError("the benchmark sheet changed behind the recording");
+            break;
+        }
+        const ResultatEnregistrement r = enregistrePartie(etat, partieDe(f, ++numero), ini);
+        if (!r.ok) {
+            state.SkipWithError(r.erreur.toUtf8().constData());
+            break;
+        }
+        vue = empreinteDe(copie);
+    }
+    QFile::remove(copie);
+}
+
 } // namespace
 
 BENCHMARK(Plancher)->Apply(taillesDeFeuille);
@@ -165,3 +202,4 @@ BENCHMARK(TableauStatistiques)->Apply(taillesDeFeuille);
 BENCHMARK(Export)->Apply(taillesDeFeuille);
 BENCHMARK(DetailUnePartie)->Apply(taillesDeFeuille);
 BENCHMARK(Enregistrement)->Apply(taillesDeFeuille);
+BENCHMARK(EnregistrementFenetre)->Apply(taillesDeFeuille);

@@ -94,8 +94,8 @@ void RapportTableau::afficheCibles() const {
             return std::nullopt;
         return *ta / *tb;
     };
-    if (const auto r = rapport("Enregistrement", 10000, "EcritureSeule", 10000))
-        cible("Enregistrement / EcritureSeule, 10,000 games", *r, "≤ 2", *r <= 2);
+    if (const auto r = rapport("EnregistrementFenetre", 10000, "EcritureSeule", 10000))
+        cible("EnregistrementFenetre / EcritureSeule, 10,000 games", *r, "≤ 2", *r <= 2);
     if (const auto r = rapport("OuvertureFenetre", 100000, "OuvertureFenetre", 1000))
         cible("OuvertureFenetre, 100,000 / 1,000 games", *r, "≤ 3", *r <= 3);
     if (const auto r = rapport("Lecture", 10000, "Plancher", 10000))

@@ -61,3 +61,36 @@ std::optional<qint32> lisEntierStocke(QStringView texte) {
 QString avecSigne(qint64 valeur) {
     return valeur > 0 ? QStringLiteral("+") + QString::number(valeur) : QString::number(valeur);
 }
+
+// An optional sign, then digits, the leading zeros not counting, at most ten
+// of them and within 32 bits. (Leading zeros may also stand before the sign.)
+std::optional<qint32> lisEntierStockeOctets(QByteArrayView t) {
+    const auto estSigne = [](char c) { return c == '-' || c == '+'; };
+    bool negatif = false;
+    const bool signe = !t.isEmpty() && estSigne(t.front());
+    if (signe) {
+        negatif = t.front() == '-';
+        t = t.sliced(1);
+    }
+    if (t.isEmpty())
+        return std::nullopt;
+    while (t.size() > 1 && t.front() == '0')
+        t = t.sliced(1);
+    if (!signe && estSigne(t.front())) {
+        negatif = t.front() == '-';
+        t = t.sliced(1);
+    }
+    if (t.isEmpty() || t.size() > 10)
+        return std::nullopt;
+    qint64 v = 0;
+    for (const char c : t) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        v = v * 10 + (c - '0');
+    }
+    if (negatif)
+        v = -v;
+    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(v);
+}

@@ -2,6 +2,7 @@
 
 // Strict readers of the integers the user types or the program stores.
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -15,6 +16,8 @@ std::optional<qint32> lisPoints(const QString& texte);
 
 // An integer stored in a score sheet: optional sign, digits, nothing else.
 std::optional<qint32> lisEntierStocke(QStringView texte);
+// The same read from the sheet's bytes, as lisEntierStocke reads their text.
+std::optional<qint32> lisEntierStockeOctets(QByteArrayView t);
 
 // Signed number as the score boxes show it: "+" before a positive value.
 QString avecSigne(qint64 valeur);

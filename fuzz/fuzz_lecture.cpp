@@ -50,6 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     // The readers' lookups over every name the file holds.
     const QStringList sections = lu.nomsSections();
+    // Each name once, without ASCII case, whichever way they are gone through.
+    QStringList distincts;
+    lu.pourChaqueNomDistinct(
+        [&](QByteArrayView nom) { distincts << enMinusculesAscii(texteUtf8(nom)); });
+    QStringList tous;
+    for (const QString& nom : sections)
+        tous << enMinusculesAscii(nom);
+    tous.removeDuplicates();
+    std::sort(tous.begin(), tous.end());
+    std::sort(distincts.begin(), distincts.end());
+    if (distincts != tous)
+        std::abort();
     QStringList vues;
     for (qsizetype i = 0; i < sections.size(); ++i) {
         if (!lu.sectionExiste(sections[i]))

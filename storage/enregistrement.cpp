@@ -216,13 +216,15 @@ ResultatEnregistrement corrige(EtatFeuille& etat, const PartieAEnregistrer& part
 
 qint32 dernierePartie(const IniFile& ini) {
     qint32 derniere = std::max(0, ini.litEntier(general(), QStringLiteral("parties"), 0));
-    const QLatin1String prefixe("Partie_");
-    for (const QString& nom : ini.nomsSections()) {
-        if (!nom.startsWith(prefixe, Qt::CaseInsensitive))
-            continue;
-        if (const auto n = lisEntierStocke(QStringView(nom).mid(prefixe.size())))
+    // The names' bytes, not decoded: only an ASCII prefix and digits count.
+    const QByteArrayView prefixe("Partie_");
+    ini.pourChaqueNomDistinct([&](QByteArrayView nom) {
+        if (nom.size() <= prefixe.size() ||
+            nom.first(prefixe.size()).compare(prefixe, Qt::CaseInsensitive) != 0)
+            return;
+        if (const auto n = lisEntierStockeOctets(nom.sliced(prefixe.size())))
             derniere = std::max(derniere, *n);
-    }
+    });
     return derniere;
 }
 

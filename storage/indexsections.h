@@ -29,6 +29,13 @@ public:
         }
     }
 
+    // Calls f(valeur) for every value stored, in no order.
+    template <typename F> void pourChaque(F&& f) const {
+        for (const quint32 c : cases_)
+            if (c != 0)
+                f(c - 1);
+    }
+
     // Adds a value whose name is not in the table yet. Refused (false) when
     // the table is fifteen sixteenths full, or for a value of 2^32 - 1.
     bool ajoute(quint64 empreinte, quint32 valeur);

@@ -1,6 +1,8 @@
 #include "storage/inifile.h"
 
+#include "core/entiers.h"
 #include "storage/dateheure.h"
+#include "storage/grandespages.h"
 #include "storage/lignes.h"
 #include "storage/texteutf8.h"
 
@@ -15,7 +17,6 @@
 #include <fcntl.h>
 #include <limits>
 #include <optional>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,40 +55,6 @@ QByteArrayView sansGuillemets(QByteArrayView v) {
     if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\''))
         return v.sliced(1, v.size() - 2);
     return v;
-}
-
-// A stored integer read from its bytes as lisEntierStocke reads its text:
-// an optional sign, then digits, the leading zeros not counting, at most ten
-// of them and within 32 bits. (Leading zeros may also stand before the sign.)
-std::optional<qint32> entierStocke(QByteArrayView t) {
-    const auto estSigne = [](char c) { return c == '-' || c == '+'; };
-    bool negatif = false;
-    const bool signe = !t.isEmpty() && estSigne(t.front());
-    if (signe) {
-        negatif = t.front() == '-';
-        t = t.sliced(1);
-    }
-    if (t.isEmpty())
-        return std::nullopt;
-    while (t.size() > 1 && t.front() == '0')
-        t = t.sliced(1);
-    if (!signe && estSigne(t.front())) {
-        negatif = t.front() == '-';
-        t = t.sliced(1);
-    }
-    if (t.isEmpty() || t.size() > 10)
-        return std::nullopt;
-    qint64 v = 0;
-    for (const char c : t) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    if (negatif)
-        v = -v;
-    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return qint32(v);
 }
 
 } // namespace
@@ -131,25 +98,6 @@ bool estUtf16(QStringConverter::Encoding e) {
 // The bytes of a mark.
 qsizetype longueurMarque(QStringConverter::Encoding e) {
     return e == QStringConverter::Utf8 ? 3 : estUtf16(e) ? 2 : 4;
-}
-
-// A large buffer comes fresh from the system, a page fault for each of its
-// pages as the read fills it and as the parse first reads it: it is asked
-// for in huge pages (2 MB on a PC), which cuts those faults by 512. Where
-// the system has no such pages the advice is ignored.
-void prepareTampon(char* octets, qsizetype n) {
-#if defined(MADV_HUGEPAGE)
-    if (n < 2 * 1024 * 1024)
-        return;
-    const auto page = quintptr(::sysconf(_SC_PAGESIZE));
-    const quintptr debut = (quintptr(octets) + page - 1) & ~(page - 1);
-    const quintptr fin = (quintptr(octets) + quintptr(n)) & ~(page - 1);
-    if (fin > debut)
-        ::madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(octets);
-    Q_UNUSED(n);
-#endif
 }
 
 // Reads a regular file whole, its bytes from `*debut` on in the buffer: when
@@ -222,7 +170,7 @@ FichierLu litOrdinaire(const QString& chemin, qint64 tailleMax, qsizetype* debut
     // The size read into a buffer of that size, then whatever was appended
     // since, within the bound.
     r.octets.resize(marge + qsizetype(ouvert.st_size));
-    prepareTampon(r.octets.data(), r.octets.size());
+    demandeGrandesPages(r.octets.data(), r.octets.size());
     qsizetype lus = marge;
     char suite[16 * 1024];
     for (;;) {
@@ -413,7 +361,7 @@ QString texteLu(std::optional<QByteArrayView> v, const QString& defaut) {
 }
 
 qint32 entierLu(std::optional<QByteArrayView> v, qint32 defaut) {
-    return v ? entierStocke(*v).value_or(defaut) : defaut;
+    return v ? lisEntierStockeOctets(*v).value_or(defaut) : defaut;
 }
 
 bool booleenLu(std::optional<QByteArrayView> v, bool defaut) {
@@ -535,6 +483,10 @@ QStringList IniFile::nomsSections() const {
 
 qsizetype IniFile::nombreSections() const {
     return d->lignes.nombreSections();
+}
+
+void IniFile::pourChaqueNomDistinct(const std::function<void(QByteArrayView)>& f) const {
+    d->lignes.pourChaqueNomDistinct(f);
 }
 
 QList<std::pair<QString, QString>> IniFile::lignesSection(qsizetype i) const {

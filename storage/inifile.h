@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUtf8StringView>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -137,6 +138,10 @@ public:
     // stored, quotes kept); comments are left out.
     QStringList nomsSections() const;
     qsizetype nombreSections() const; // nomsSections().size(), without building the list
+    // Each section name once (the first spelling of a name read without
+    // ASCII case), in no order, as the file holds it (UTF-8, but for a text
+    // that is not: see refusEcriture()); a large sheet is not walked for it.
+    void pourChaqueNomDistinct(const std::function<void(QByteArrayView)>& f) const;
     QList<std::pair<QString, QString>> lignesSection(qsizetype i) const;
     // The most memory the reading held at once, in bytes: the file's bytes
     // (or their UTF-8 form) and the records of its sections. For tests.

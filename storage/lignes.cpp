@@ -1,5 +1,6 @@
 #include "storage/lignes.h"
 
+#include "storage/grandespages.h"
 #include "storage/texteutf8.h"
 
 #include <QHashFunctions>
@@ -77,10 +78,6 @@ QByteArrayView sansBlancs(const char* a, const char* b) {
     while (b > a && uchar(b[-1]) <= 0x20)
         --b;
     return QByteArrayView(a, b - a);
-}
-
-void ajoute(QByteArray& r, QByteArrayView v) {
-    r.append(v.data(), v.size());
 }
 
 } // namespace
@@ -720,6 +717,55 @@ void LignesFeuille::efface(QByteArrayView section, QByteArrayView cle) {
         std::erase_if(m->ajoutees, sienne);
 }
 
+namespace {
+
+// The written text, put down byte by byte in a buffer sized beforehand: no
+// check of the array's sharing or growth for each piece. Should the size
+// have been too small, the buffer grows.
+class Redaction {
+public:
+    explicit Redaction(qsizetype taille) : r_(taille, Qt::Uninitialized) {
+        demandeGrandesPages(r_.data(), r_.size());
+        p_ = r_.data();
+    }
+    void met(QByteArrayView v) {
+        place(v.size());
+        if (!v.isEmpty())
+            std::memcpy(p_, v.data(), size_t(v.size()));
+        p_ += v.size();
+    }
+    void met(char c) {
+        place(1);
+        *p_++ = c;
+    }
+    // key=value CR LF
+    void ligne(QByteArrayView cle, QByteArrayView valeur) {
+        met(cle);
+        met('=');
+        met(valeur);
+        met(QByteArrayView("\r\n"));
+    }
+    QByteArray fin() {
+        r_.truncate(p_ - r_.constData());
+        // Shrinking gives the rest back in place (realloc), nothing copied.
+        r_.squeeze();
+        return std::move(r_);
+    }
+
+private:
+    void place(qsizetype k) {
+        const qsizetype ecrits = p_ - r_.constData();
+        if (r_.size() - ecrits >= k)
+            return;
+        r_.resize(std::max(2 * r_.size(), ecrits + k));
+        p_ = r_.data() + ecrits;
+    }
+    QByteArray r_;
+    char* p_ = nullptr;
+};
+
+} // namespace
+
 QByteArray LignesFeuille::texteEcrit() const {
     // Each line grows by at most its own length ("x" LF becomes "=x" CR LF),
     // so the text's size twice over is room enough before what was written.
@@ -735,42 +781,60 @@ QByteArray LignesFeuille::texteEcrit() const {
         for (const LigneEcrite& l : s.lignes)
             taille += l.cle.size() + l.valeur.size() + 3;
     }
-    QByteArray r;
-    r.reserve(taille);
+    Redaction r(taille);
     const QByteArrayView crlf("\r\n");
     bool preambule = false;
     qsizetype sections = 0;
     const ModifsSection* m = nullptr;
     const auto ajoutees = [&] {
         if (m)
-            for (const LigneEcrite& l : m->ajoutees) {
-                ajoute(r, l.cle);
-                r.append('=');
-                ajoute(r, l.valeur);
-                ajoute(r, crlf);
-            }
+            for (const LigneEcrite& l : m->ajoutees)
+                r.ligne(l.cle, l.valeur);
     };
     const auto enTete = [&](QByteArrayView nom) {
         if (sections > 0 || preambule)
-            ajoute(r, crlf);
+            r.met(crlf);
         ++sections;
-        r.append('[');
-        ajoute(r, nom);
-        r.append(']');
-        ajoute(r, crlf);
+        r.met('[');
+        r.met(nom);
+        r.met(']');
+        r.met(crlf);
+    };
+    // Lines already written as they would be (no blanks to strip, CR LF,
+    // unchanged) are copied in runs, not piece by piece.
+    const char* suite = nullptr; // the first line of the run not copied yet
+    const auto copieSuite = [&](const char* jusqua) {
+        if (suite)
+            r.met(QByteArrayView(suite, jusqua - suite));
+        suite = nullptr;
+    };
+    const auto telleQuelle = [](const LigneLue& l, const char* p) {
+        return l.debut == p && l.suivante - l.fin == 2 && l.fin[0] == '\r' && l.fin[1] == '\n';
     };
     const char* const fin = t_ + n_;
     for (const char* p = t_; p < fin;) {
+        const char* const debut = p;
         const LigneLue l = lisLigne(p);
         p = l.suivante;
+        if (l.genre == LigneLue::Cle && sections > 0 && telleQuelle(l, debut) &&
+            l.valeur.data() == l.cle.data() + l.cle.size() + 1 &&
+            l.valeur.data() + l.valeur.size() == l.fin) {
+            bool efface = false;
+            if (!m || (!surcharge(m, quint32(l.debut - t_), &efface) && !efface)) {
+                if (!suite)
+                    suite = debut;
+                continue;
+            }
+        }
+        copieSuite(debut);
         switch (l.genre) {
         case LigneLue::Vide:
             break;
         case LigneLue::Commentaire:
             // A comment before the first section stays there.
             preambule = preambule || sections == 0;
-            ajoute(r, QByteArrayView(l.debut, l.fin - l.debut));
-            ajoute(r, crlf);
+            r.met(QByteArrayView(l.debut, l.fin - l.debut));
+            r.met(crlf);
             break;
         case LigneLue::EnTete: {
             ajoutees();
@@ -785,26 +849,19 @@ QByteArray LignesFeuille::texteEcrit() const {
                 break; // not a comment, before the first section: dropped
             bool efface = false;
             const QByteArray* v = surcharge(m, quint32(l.debut - t_), &efface);
-            if (!efface) {
-                ajoute(r, l.cle);
-                r.append('=');
-                ajoute(r, v ? QByteArrayView(*v) : l.valeur);
-                ajoute(r, crlf);
-            }
+            if (!efface)
+                r.ligne(l.cle, v ? QByteArrayView(*v) : l.valeur);
             break;
         }
         }
     }
+    copieSuite(fin);
     ajoutees();
     m = nullptr;
     for (const SectionEcrite& s : ecrites_) {
         enTete(s.nom);
-        for (const LigneEcrite& l : s.lignes) {
-            ajoute(r, l.cle);
-            r.append('=');
-            ajoute(r, l.valeur);
-            ajoute(r, crlf);
-        }
+        for (const LigneEcrite& l : s.lignes)
+            r.ligne(l.cle, l.valeur);
     }
-    return r;
+    return r.fin();
 }

@@ -191,6 +191,17 @@ public:
         for (const SectionEcrite& s : ecrites_)
             f(QByteArrayView(s.nom));
     }
+    // Calls f(nom) once for every name that heads a section, in no order:
+    // from the index when it holds every name, else in file order.
+    template <typename F> void pourChaqueNomDistinct(F&& f) const {
+        if (!indexComplet_) {
+            pourChaqueSection(f);
+            return;
+        }
+        index_.pourChaque([&](quint32 crochet) { f(nomEnTete(crochet)); });
+        for (const SectionEcrite& s : ecrites_)
+            f(QByteArrayView(s.nom));
+    }
     // Calls f(cle, valeur, commentaire) for each line of section i in order,
     // the lines written later last; for a comment, only the value (its text)
     // counts.

@@ -50,6 +50,8 @@ void TestEntiers::lecture() {
     QTEST(lisEntier(texte), "entier");
     QTEST(lisPoints(texte), "points");
     QTEST(lisEntierStocke(texte), "stocke");
+    // Read from the sheet's bytes, the same.
+    QTEST(lisEntierStockeOctets(texte.toUtf8()), "stocke");
 }
 
 void TestEntiers::signe() {

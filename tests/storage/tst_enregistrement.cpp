@@ -41,6 +41,8 @@ PartieAEnregistrer partie(const char* numero, quint8 preneur, qint32 defense,
 class TestEnregistrement final : public QObject {
     Q_OBJECT
 private slots:
+    void dernierePartieDesNoms_data();
+    void dernierePartieDesNoms();
     void reproduitLExemple();
     void cleesDesRolesEtPrimes();
     void commentaireSurUneLigne_data();
@@ -465,6 +467,32 @@ void TestEnregistrement::rosterChange() {
             "Joueur_4=David\r\nJoueur_5=\r\nJoueur_6=\r\nJoueur_7=\r\nmorts=0\r\nnombre=4\r\n"
             "parties=3\r\n\r\n"));
     }
+}
+
+void TestEnregistrement::dernierePartieDesNoms_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<int>("derniere");
+    QTest::newRow("compteur seul") << QByteArray("[general]\r\nparties=4\r\n") << 4;
+    QTest::newRow("section au-delà, casse et zéros")
+        << QByteArray("[general]\r\nparties=2\r\n[PARTIE_007]\r\n[partie_3]\r\n") << 7;
+    QTest::newRow("noms qui ne comptent pas")
+        << QByteArray("[general]\r\nparties=1\r\n[Partie_]\r\n[Partie_9x]\r\n[Partie_-5]\r\n"
+                      "[Partie_\xC3\xA9]\r\n[Parti_8]\r\n[Partie_99999999999]\r\n")
+        << 1;
+    QTest::newRow("signe plus") << QByteArray("[general]\r\n[Partie_+12]\r\n") << 12;
+    QTest::newRow("doublons")
+        << QByteArray("[general]\r\n[Partie_5]\r\n[partie_5]\r\n[Partie_2]\r\n[PARTIE_5]\r\n") << 5;
+}
+
+// The last game number: the counter, or a game section beyond it.
+void TestEnregistrement::dernierePartieDesNoms() {
+    QFETCH(QByteArray, octets);
+    QFETCH(int, derniere);
+    IniFile ini = IniFile::depuisOctets(octets);
+    QCOMPARE(dernierePartie(ini), derniere);
+    // A game section written since the file was read counts as well.
+    ini.ecritEntier(QStringLiteral("Partie_50"), QStringLiteral("Total_1"), 0);
+    QCOMPARE(dernierePartie(ini), 50);
 }
 
 // A held game: refused unless the caller asked; when replaced, "parties" keeps

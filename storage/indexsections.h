@@ -15,6 +15,7 @@ public:
     // An empty table of `cases` slots (at least 2); what it held is dropped.
     void dimensionne(qsizetype cases);
     qsizetype octets() const { return qsizetype(cases_.capacity() * sizeof(quint32)); }
+    size_t nombre() const { return nombre_; } // the values stored
 
     // The value stored for this hash whose name memeNom(valeur) accepts, or -1.
     template <typename F> qint64 trouve(quint64 empreinte, F&& memeNom) const {

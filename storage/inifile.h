@@ -139,7 +139,7 @@ public:
     QStringList nomsSections() const;
     qsizetype nombreSections() const; // nomsSections().size(), without building the list
     // Each section name once (the first spelling of a name read without
-    // ASCII case), in no order, as the file holds it (UTF-8, but for a text
+    // ASCII case), in no set order, as the file holds it (UTF-8, but for a text
     // that is not: see refusEcriture()); a large sheet is not walked for it.
     void pourChaqueNomDistinct(const std::function<void(QByteArrayView)>& f) const;
     QList<std::pair<QString, QString>> lignesSection(qsizetype i) const;

@@ -44,6 +44,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QStringView>
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <initializer_list>
@@ -191,14 +192,21 @@ public:
         for (const SectionEcrite& s : ecrites_)
             f(QByteArrayView(s.nom));
     }
-    // Calls f(nom) once for every name that heads a section, in no order:
-    // from the index when it holds every name, else in file order.
+    // Calls f(nom) once for every name that heads a section, in file order
+    // of their first sections: from the index when it holds every name (no
+    // other line read), else through every header.
     template <typename F> void pourChaqueNomDistinct(F&& f) const {
         if (!indexComplet_) {
             pourChaqueSection(f);
             return;
         }
-        index_.pourChaque([&](quint32 crochet) { f(nomEnTete(crochet)); });
+        // Sorted, the headers are read in the text's order, not at random.
+        std::vector<quint32> crochets;
+        crochets.reserve(index_.nombre());
+        index_.pourChaque([&](quint32 crochet) { crochets.push_back(crochet); });
+        std::sort(crochets.begin(), crochets.end());
+        for (const quint32 crochet : crochets)
+            f(nomEnTete(crochet));
         for (const SectionEcrite& s : ecrites_)
             f(QByteArrayView(s.nom));
     }

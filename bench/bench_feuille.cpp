@@ -121,8 +121,6 @@ void DetailUnePartie(benchmark::State& state) {
         benchmark::DoNotOptimize(DetailPartie(chemin, n).size());
 }
 
-// One more game recorded into the sheet, flushed to disk; the file is written
-// once per game, whatever the number of keys.
 // A game of the benchmark's sheets, numbered `numero`.
 PartieAEnregistrer partieDe(const FeuilleChargee& f, qint32 numero) {
     PartieAEnregistrer p;
@@ -138,8 +136,9 @@ PartieAEnregistrer partieDe(const FeuilleChargee& f, qint32 numero) {
     return p;
 }
 
-// Recording as quorvel-cli record does: the sheet read and parsed, the game
-// added, one write.
+// Recording as quorvel-cli record does: the sheet read and parsed, a new
+// game added, the file written once and flushed to disk, whatever the number
+// of keys (writes_per_game says so). Each iteration adds a game, as below.
 void Enregistrement(benchmark::State& state) {
     const int parties = int(state.range(0));
     const QString copie = dossierBench() + QStringLiteral("/enregistrement-%1.qvl").arg(parties);
@@ -147,7 +146,7 @@ void Enregistrement(benchmark::State& state) {
     QFile::copy(feuilleDe(parties), copie);
     const FeuilleChargee f = chargeFeuille(copie);
     EtatFeuille etat = etatApresChargement(f, copie);
-    const PartieAEnregistrer p = partieDe(f, parties + 1);
+    qint32 numero = parties;
     long ecritures = 0;
     const Ecrivain compte = [&ecritures](const QString& chemin, const QByteArray& octets,
                                          QString* raison) {
@@ -155,12 +154,15 @@ void Enregistrement(benchmark::State& state) {
         return ecritAtomique(chemin, octets, raison);
     };
     for (auto _ : state) {
-        const ResultatEnregistrement r = enregistrePartie(etat, p, compte);
-        if (!r.ok)
+        const ResultatEnregistrement r = enregistrePartie(etat, partieDe(f, ++numero), compte);
+        if (!r.ok) {
             state.SkipWithError(r.erreur.toUtf8().constData());
+            break;
+        }
     }
     state.counters["writes_per_game"] =
         benchmark::Counter(double(ecritures) / double(state.iterations()));
+    QFile::remove(copie);
 }
 
 // Recording as the main window does: the sheet it holds since it was opened,

@@ -67,14 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!lu.sectionExiste(sections[i]))
             std::abort();
         const IniFile::SectionLue s = lu.section(sections[i]);
-        // Its first keys read in one pass give what each read alone gives.
-        QList<QByteArray> noms;
+        // Its first keys read in one pass give what each read alone gives
+        // (the names as a reader asks for them; fromUtf8 would drop a BOM).
+        QStringList nomsTexte;
         for (const auto& [cle, valeur] : lu.lignesSection(i))
-            if (noms.size() < 31)
-                noms << cle.toUtf8();
-        noms << QByteArrayLiteral("absente");
-        while (noms.size() < 32)
-            noms << noms.constFirst();
+            if (nomsTexte.size() < 31)
+                nomsTexte << cle;
+        nomsTexte << QStringLiteral("absente");
+        while (nomsTexte.size() < 32)
+            nomsTexte << nomsTexte.constFirst();
+        QList<QByteArray> noms;
+        for (const QString& nom : nomsTexte)
+            noms << nom.toUtf8();
         const ClesFeuille cles{noms[0],  noms[1],  noms[2],  noms[3],  noms[4],  noms[5],  noms[6],
                                noms[7],  noms[8],  noms[9],  noms[10], noms[11], noms[12], noms[13],
                                noms[14], noms[15], noms[16], noms[17], noms[18], noms[19], noms[20],
@@ -82,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                noms[28], noms[29], noms[30], noms[31]};
         const IniFile::SectionLue::Valeurs groupe = lu.section(sections[i]).lis(cles);
         for (int k = 0; k < cles.nombre(); ++k)
-            if (groupe.vueUtf8(k) != s.vueUtf8(QString::fromUtf8(noms[k])))
+            if (groupe.vueUtf8(k) != s.vueUtf8(nomsTexte[k]))
                 std::abort();
         const QList<std::pair<QString, QString>> lignes = lu.lignesSection(i);
         const bool premiere = !vues.contains(enMinusculesAscii(sections[i]));

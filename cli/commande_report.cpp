@@ -41,7 +41,8 @@ int commandeReport(const QStringList& arguments, Sortie& sortie) {
         // Who deals after this game, by the rule the window and record follow.
         QString suivant;
         if (!r.donneur.isEmpty()) {
-            const EtatFeuille etat = etatApresChargement(chargeFeuille(ini, LignesChargees::Aucune), ini.chemin());
+            const EtatFeuille etat =
+                etatApresChargement(chargeFeuille(ini, LignesChargees::Aucune), ini.chemin());
             suivant = etat.Joueur[size_t(donneurApres(etat, r.donneur))].Noms;
         }
         j[QStringLiteral("donneur_suivant")] = texteOuNul(suivant);

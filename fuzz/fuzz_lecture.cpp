@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     // The readers' lookups over every name the file holds.
     const QStringList sections = lu.nomsSections();
-    // Each name once, without ASCII case, whichever way they are gone through.
+    // The same names, without ASCII case, whichever way they are gone through.
     QStringList distincts;
     lu.pourChaqueNomDistinct(
         [&](QByteArrayView nom) { distincts << enMinusculesAscii(texteUtf8(nom)); });
@@ -58,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QString& nom : sections)
         tous << enMinusculesAscii(nom);
     tous.removeDuplicates();
+    distincts.removeDuplicates();
     std::sort(tous.begin(), tous.end());
     std::sort(distincts.begin(), distincts.end());
     if (distincts != tous)

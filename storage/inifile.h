@@ -138,9 +138,11 @@ public:
     // stored, quotes kept); comments are left out.
     QStringList nomsSections() const;
     qsizetype nombreSections() const; // nomsSections().size(), without building the list
-    // Each section name once (the first spelling of a name read without
-    // ASCII case), in no set order, as the file holds it (UTF-8, but for a text
-    // that is not: see refusEcriture()); a large sheet is not walked for it.
+    // Every section name, as the file holds it (UTF-8, but for a text that
+    // is not: see refusEcriture()), for a reader to whom repeats do not
+    // matter (the highest game number): usually once each (the first
+    // spelling, without ASCII case) from the index, without walking the
+    // sheet; repeats included on a file too odd for its index.
     void pourChaqueNomDistinct(const std::function<void(QByteArrayView)>& f) const;
     QList<std::pair<QString, QString>> lignesSection(qsizetype i) const;
     // The most memory the reading held at once, in bytes: the file's bytes

@@ -192,9 +192,9 @@ public:
         for (const SectionEcrite& s : ecrites_)
             f(QByteArrayView(s.nom));
     }
-    // Calls f(nom) once for every name that heads a section, in file order
-    // of their first sections: from the index when it holds every name (no
-    // other line read), else through every header.
+    // Calls f(nom) for every name that heads a section, in file order: once
+    // each from the index when it holds every name (no other line read),
+    // else for every header, repeated names again.
     template <typename F> void pourChaqueNomDistinct(F&& f) const {
         if (!indexComplet_) {
             pourChaqueSection(f);

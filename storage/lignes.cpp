@@ -814,6 +814,22 @@ QByteArray LignesFeuille::texteEcrit() const {
     const char* const fin = t_ + n_;
     for (const char* p = t_; p < fin;) {
         const char* const debut = p;
+        // A plain "key=value" CR LF line of a section left as it was, the
+        // most common by far, is recognised without reading it in full.
+        if (sections > 0 && !m && uchar(*p) > 0x20 && *p != ';' && *p != '[' && *p != '=') {
+            const char* egal = cherche(p, fin, true);
+            if (egal < fin && *egal == '=' && uchar(egal[-1]) > 0x20) {
+                const char* v = egal + 1;
+                const char* f = cherche(v, fin, false);
+                if ((v == f || (uchar(*v) > 0x20 && uchar(f[-1]) > 0x20)) && fin - f >= 2 &&
+                    f[0] == '\r' && f[1] == '\n') {
+                    if (!suite)
+                        suite = debut;
+                    p = f + 2;
+                    continue;
+                }
+            }
+        }
         const LigneLue l = lisLigne(p);
         p = l.suivante;
         if (l.genre == LigneLue::Cle && sections > 0 && telleQuelle(l, debut) &&

@@ -2,9 +2,6 @@
 
 #include "storage/annulation.h"
 #include "storage/inifile.h"
-#include "storage/verrou.h"
-
-#include <QFileInfo>
 
 int commandeAnnule(const QStringList& arguments, Sortie& sortie) {
     int code = 0;
@@ -13,12 +10,9 @@ int commandeAnnule(const QStringList& arguments, Sortie& sortie) {
     if (!o)
         return code;
     const QString chemin = o->positionnels[0];
-    // One writer per sheet: the sheet is read once its lock is held, so the
-    // update starts from what the last writer left.
     Verrou verrou;
-    QString erreur;
-    if (QFileInfo(chemin).isFile() && !prendVerrou(verrou, chemin, attenteVerrouMs, &erreur))
-        return sortie.fichier(erreur);
+    if (!verrouilleFeuille(verrou, chemin, false, sortie, code))
+        return code;
     IniFile ini(chemin);
     const auto n = partieDeLaFeuille(ini, o->positionnels[1], sortie, code);
     if (!n)
@@ -27,6 +21,7 @@ int commandeAnnule(const QStringList& arguments, Sortie& sortie) {
     // The totals of every game are worked out again in the same write; a
     // total that would leave the sheet's range refuses the change.
     bool refusee = false;
+    QString erreur;
     const QString question = annulationDe(ini, numero).question;
     if (!basculeVisibilite(ini, numero, &erreur, refusee))
         return refusee ? sortie.usage(erreur) : sortie.fichier(erreur);

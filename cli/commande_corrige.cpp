@@ -7,11 +7,9 @@
 #include "storage/correction.h"
 #include "storage/detailpartie.h"
 #include "storage/enregistrement.h"
-#include "storage/verrou.h"
 
 #include "core/entiers.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -80,25 +78,16 @@ QString nomDuRoster(const EtatFeuille& etat, const QString& stocke) {
 } // namespace
 
 int commandeCorrige(const QStringList& arguments, Sortie& sortie) {
-    QList<DefinitionOption> defs = optionsSaisie();
-    defs << DefinitionOption{QStringLiteral("preneur")}
-         << DefinitionOption{QStringLiteral("appele")}
-         << DefinitionOption{QStringLiteral("mort"), true, true}
-         << DefinitionOption{QStringLiteral("attaque")}
-         << DefinitionOption{QStringLiteral("defense")} << DefinitionOption{QStringLiteral("comm")}
-         << DefinitionOption{QStringLiteral("donneur")}
-         << DefinitionOption{QStringLiteral("json"), false};
     int code = 0;
-    const auto o = analyse(arguments, defs, 2, QString::fromUtf8(usageCorrige), sortie, code);
+    const auto o =
+        analyse(arguments, optionsPartie(), 2, QString::fromUtf8(usageCorrige), sortie, code);
     if (!o)
         return code;
     const QString chemin = o->positionnels[0];
 
-    // One writer per sheet: read once its lock is held.
     Verrou verrou;
-    QString erreur;
-    if (QFileInfo(chemin).isFile() && !prendVerrou(verrou, chemin, attenteVerrouMs, &erreur))
-        return sortie.fichier(erreur);
+    if (!verrouilleFeuille(verrou, chemin, false, sortie, code))
+        return code;
     IniFile ini(chemin);
     const auto n = partieDeLaFeuille(ini, o->positionnels[1], sortie, code);
     if (!n)
@@ -110,6 +99,7 @@ int commandeCorrige(const QStringList& arguments, Sortie& sortie) {
                                 .arg(*n)
                                 .arg(chemin));
     SaisieScore saisie;
+    QString erreur;
     if (!saisieCorrigee(*o, *relue, saisie, erreur))
         return sortie.usage(erreur);
 

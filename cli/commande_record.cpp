@@ -65,15 +65,10 @@ std::optional<std::array<QString, NbSlots + 1>> rosterDonne(const Options& o, QS
 } // namespace
 
 int commandeRecord(const QStringList& arguments, Sortie& sortie) {
-    QList<DefinitionOption> defs = optionsSaisie();
-    defs << DefinitionOption{QStringLiteral("nom"), true, true}
-         << DefinitionOption{QStringLiteral("morts")} << DefinitionOption{QStringLiteral("preneur")}
-         << DefinitionOption{QStringLiteral("appele")}
-         << DefinitionOption{QStringLiteral("mort"), true, true}
-         << DefinitionOption{QStringLiteral("attaque")}
-         << DefinitionOption{QStringLiteral("defense")} << DefinitionOption{QStringLiteral("comm")}
-         << DefinitionOption{QStringLiteral("donneur")}
-         << DefinitionOption{QStringLiteral("json"), false};
+    // A sheet's roster and dead players besides the game's flags.
+    const QList<DefinitionOption> defs = optionsPartie()
+                                         << DefinitionOption{QStringLiteral("nom"), true, true}
+                                         << DefinitionOption{QStringLiteral("morts")};
     int code = 0;
     const auto o = analyse(arguments, defs, 1, QString::fromUtf8(usageRecord), sortie, code);
     if (!o)
@@ -87,13 +82,10 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
     if (!erreur.isEmpty())
         return sortie.usage(erreur);
 
-    // One writer per sheet: the sheet is read once its lock is held, so the
-    // game goes after whatever the last writer recorded. A path that is not a
-    // regular file gets no lock beside it; the reading refuses it.
+    // The game goes after whatever the last writer recorded.
     Verrou verrou;
-    if (const QFileInfo info(chemin);
-        (!info.exists() || info.isFile()) && !prendVerrou(verrou, chemin, attenteVerrouMs, &erreur))
-        return sortie.fichier(erreur);
+    if (!verrouilleFeuille(verrou, chemin, true, sortie, code))
+        return code;
 
     // The sheet as the start-up leaves it.
     IniFile ini(chemin);

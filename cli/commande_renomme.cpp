@@ -3,9 +3,6 @@
 #include "core/noms.h"
 #include "storage/inifile.h"
 #include "storage/renommage.h"
-#include "storage/verrou.h"
-
-#include <QFileInfo>
 
 int commandeRenomme(const QStringList& arguments, Sortie& sortie) {
     int code = 0;
@@ -18,11 +15,9 @@ int commandeRenomme(const QStringList& arguments, Sortie& sortie) {
     if (!o)
         return code;
     const QString chemin = o->positionnels[0];
-    // One writer per sheet: read once its lock is held.
     Verrou verrou;
-    QString erreur;
-    if (QFileInfo(chemin).isFile() && !prendVerrou(verrou, chemin, attenteVerrouMs, &erreur))
-        return sortie.fichier(erreur);
+    if (!verrouilleFeuille(verrou, chemin, false, sortie, code))
+        return code;
     IniFile ini(chemin);
     if (!chargeFeuilleExistante(ini, sortie, code))
         return code;
@@ -32,6 +27,7 @@ int commandeRenomme(const QStringList& arguments, Sortie& sortie) {
     if (const auto refus = refusRenommage(ini, ancien, nouveau))
         return sortie.usage(*refus);
     const qsizetype parties = partiesDuNom(ini, ancien);
+    QString erreur;
     if (!renommeJoueur(ini, ancien, nouveau, &erreur))
         return sortie.fichier(erreur);
     sortie.ligne(QStringLiteral("« %1 » devient « %2 » dans la liste des joueurs et dans %3 "

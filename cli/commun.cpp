@@ -3,6 +3,7 @@
 #include "core/entiers.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace {
@@ -32,6 +33,18 @@ bool partieExiste(qint32 n, const FeuilleChargee& f, Sortie& sortie, int& code) 
 }
 
 } // namespace
+
+bool verrouilleFeuille(Verrou& verrou, const QString& chemin, bool creation, Sortie& sortie,
+                       int& code) {
+    const QFileInfo info(chemin);
+    if (!(info.isFile() || (creation && !info.exists())))
+        return true;
+    QString erreur;
+    if (prendVerrou(verrou, chemin, attenteVerrouMs, &erreur))
+        return true;
+    code = sortie.fichier(erreur);
+    return false;
+}
 
 std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie& sortie,
                                                      int& code) {

@@ -7,12 +7,22 @@
 #include "core/etat.h"
 #include "storage/chargement.h"
 #include "storage/inifile.h"
+#include "storage/verrou.h"
 
 #include <QString>
 #include <optional>
 
 // How long a writing command waits for a sheet another program is updating.
 inline constexpr int attenteVerrouMs = 5000;
+
+// One writer per sheet: takes the lock beside the sheet, which the caller
+// holds while it reads and writes, so that its change starts from what the
+// last writer left. A path that is not a regular file gets no lock (its
+// reading refuses it), nor does a missing one unless `creation` (the
+// command may create the sheet). False, the message written and code set,
+// when the lock cannot be had.
+bool verrouilleFeuille(Verrou& verrou, const QString& chemin, bool creation, Sortie& sortie,
+                       int& code);
 
 // Loads an existing score sheet, without its rows (no command lists them);
 // on failure sets code (1: unreadable or missing file, 2: not a score sheet)

@@ -8,6 +8,17 @@
 #include <QJsonArray>
 #include <algorithm>
 
+QList<DefinitionOption> optionsPartie() {
+    return optionsSaisie() << DefinitionOption{QStringLiteral("preneur")}
+                           << DefinitionOption{QStringLiteral("appele")}
+                           << DefinitionOption{QStringLiteral("mort"), true, true}
+                           << DefinitionOption{QStringLiteral("attaque")}
+                           << DefinitionOption{QStringLiteral("defense")}
+                           << DefinitionOption{QStringLiteral("comm")}
+                           << DefinitionOption{QStringLiteral("donneur")}
+                           << DefinitionOption{QStringLiteral("json"), false};
+}
+
 int designeRoles(const EtatFeuille& etat, const NomsDesRoles& noms, TUnScore& roles, Sortie& sortie,
                  const QString& complement) {
     const QList<Role> demandes = rolesDemandes(etat);

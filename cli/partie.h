@@ -12,6 +12,10 @@
 #include <QStringList>
 #include <optional>
 
+// The flags of a recorded game: those of the game's deal (optionsSaisie),
+// its roles, its figures, comment, dealer and --json.
+QList<DefinitionOption> optionsPartie();
+
 // The names given for the roles of one game; nothing for a role not given.
 struct NomsDesRoles {
     std::optional<QString> preneur;

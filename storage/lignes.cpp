@@ -234,6 +234,25 @@ inline const char* cherche(const char* p, const char* fin, bool egal) {
     return p;
 }
 
+// A "key=value" line as the sheet writes it, nothing to strip around its key
+// or its value, most lines by far: where its value ends (its CR or LF, or the
+// text's end), its "=" in *egal. Nullptr for a line of any other form, which
+// lisLigne reads in full.
+const char* finLigneSimple(const char* p, const char* fin, const char** egal) {
+    const char c = *p;
+    if (uchar(c) <= 0x20 || c == ';' || c == '[' || c == '=')
+        return nullptr;
+    const char* e = cherche(p, fin, true);
+    if (e == fin || *e != '=' || uchar(e[-1]) <= 0x20)
+        return nullptr;
+    const char* v = e + 1;
+    const char* f = cherche(v, fin, false);
+    if (v != f && (uchar(*v) <= 0x20 || uchar(f[-1]) <= 0x20))
+        return nullptr;
+    *egal = e;
+    return f;
+}
+
 } // namespace
 
 LignesFeuille::Ligne LignesFeuille::ligne(const char* p) const {
@@ -515,22 +534,14 @@ void SectionFeuille::note() const {
                 arret_ = std::max(arret_, suite_);
             return;
         }
-        // Most lines are "key=value" as the sheet writes them, without
-        // blanks to strip: read at once. Any other line is read in full.
-        const char c = *p;
-        if (uchar(c) > 0x20 && c != ';' && c != '[' && c != '=') {
-            const char* egal = cherche(p, fin, true);
-            if (egal < fin && *egal == '=' && uchar(egal[-1]) > 0x20) {
-                const char* v = egal + 1;
-                const char* f = cherche(v, fin, false);
-                if (v == f || (uchar(*v) > 0x20 && uchar(f[-1]) > 0x20)) {
-                    retiens(QByteArrayView(p, egal - p), QByteArrayView(v, f - v), quint32(p - t));
-                    p = f;
-                    if (p < fin && *p++ == '\r' && p < fin && *p == '\n')
-                        ++p;
-                    continue;
-                }
-            }
+        const char* egal = nullptr;
+        if (const char* f = finLigneSimple(p, fin, &egal)) {
+            retiens(QByteArrayView(p, egal - p), QByteArrayView(egal + 1, f - egal - 1),
+                    quint32(p - t));
+            p = f;
+            if (p < fin && *p++ == '\r' && p < fin && *p == '\n')
+                ++p;
+            continue;
         }
         const LignesFeuille::LigneLue l = d.lisLigne(p);
         if (l.genre == LignesFeuille::LigneLue::EnTete) {
@@ -816,18 +827,14 @@ QByteArray LignesFeuille::texteEcrit() const {
         const char* const debut = p;
         // A plain "key=value" CR LF line of a section left as it was, the
         // most common by far, is recognised without reading it in full.
-        if (sections > 0 && !m && uchar(*p) > 0x20 && *p != ';' && *p != '[' && *p != '=') {
-            const char* egal = cherche(p, fin, true);
-            if (egal < fin && *egal == '=' && uchar(egal[-1]) > 0x20) {
-                const char* v = egal + 1;
-                const char* f = cherche(v, fin, false);
-                if ((v == f || (uchar(*v) > 0x20 && uchar(f[-1]) > 0x20)) && fin - f >= 2 &&
-                    f[0] == '\r' && f[1] == '\n') {
-                    if (!suite)
-                        suite = debut;
-                    p = f + 2;
-                    continue;
-                }
+        if (sections > 0 && !m) {
+            const char* egal = nullptr;
+            const char* f = finLigneSimple(p, fin, &egal);
+            if (f && fin - f >= 2 && f[0] == '\r' && f[1] == '\n') {
+                if (!suite)
+                    suite = debut;
+                p = f + 2;
+                continue;
             }
         }
         const LigneLue l = lisLigne(p);

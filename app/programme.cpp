@@ -4,15 +4,19 @@ SourceGraphe sourceGraphe(const TMainForm& principale) {
     SourceGraphe source;
     source.compteur = [&principale] { return principale.compteur(); };
     source.liste = [&principale] { return principale.sourceListe(); };
-    source.feuille = [&principale] { return principale.etat().NewSave; };
+    source.rapport = [&principale](qint32 n) {
+        const FeuilleOuverte* feuille = principale.feuille();
+        return feuille != nullptr ? feuille->rapport(n) : RapportPartie{};
+    };
     return source;
 }
 
 Programme::Programme(Interaction& interaction, const QString& langue)
     : MainForm(interaction), FormUnScore(MainForm.etat(), interaction, &MainForm),
       SelectNom(MainForm.etat(), interaction, &MainForm), FormDetailScore(&MainForm),
-      PostIt(&MainForm), Form2(
-                             MainForm.etat(), [this] { return MainForm.compteur(); }, &MainForm),
+      PostIt(&MainForm),
+      Form2(
+          MainForm.etat(), [this] { return MainForm.compteurEntier(); }, &MainForm),
       Form3(MainForm.etat(), sourceGraphe(MainForm), PostIt, &MainForm) {
     MainForm.choisitLangueAide(langue);
     FormUnScore.attache(&SelectNom, &FormDetailScore);

@@ -54,7 +54,8 @@ void FenetreStats(benchmark::State& state) {
     TMainForm& principale = programme->MainForm;
     TForm2& stats = programme->Form2;
     for (auto _ : state) {
-        ChargeStats(principale.etat(), chemin, principale.textesTotaux(), principale.compteur());
+        ChargeStats(principale.etat(), principale.feuille()->texte(), principale.totauxAffiches(),
+                    principale.compteurEntier());
         stats.FormShow();
         benchmark::DoNotOptimize(stats.StringGrid1->item(1, 1));
     }

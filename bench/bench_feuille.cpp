@@ -9,6 +9,7 @@
 #include "storage/empreinte.h"
 #include "storage/enregistrement.h"
 #include "storage/exportcsv.h"
+#include "storage/feuilleouverte.h"
 #include "storage/inifile.h"
 
 #include <QFile>
@@ -82,7 +83,7 @@ void Chargement(benchmark::State& state) {
     for (auto _ : state) {
         const FeuilleChargee f = chargeFeuille(chemin);
         EtatFeuille etat = etatCharge(f);
-        ChargeStats(etat, chemin, f.boitesTotaux, QString::number(f.parties));
+        ChargeStats(etat, IniFile(chemin), f.totaux, f.parties);
         benchmark::DoNotOptimize(etat.Joueur[1].Score);
     }
 }
@@ -91,9 +92,9 @@ void Statistiques(benchmark::State& state) {
     const QString chemin = feuilleDe(int(state.range(0)));
     const FeuilleChargee f = chargeFeuille(chemin);
     EtatFeuille etat = etatCharge(f);
-    const QString compteur = QString::number(f.parties);
+    const IniFile ini(chemin);
     for (auto _ : state) {
-        ChargeStats(etat, chemin, f.boitesTotaux, compteur);
+        ChargeStats(etat, ini, f.totaux, f.parties);
         benchmark::DoNotOptimize(etat.Joueur[1].EType);
     }
 }
@@ -102,10 +103,9 @@ void TableauStatistiques(benchmark::State& state) {
     const QString chemin = feuilleDe(int(state.range(0)));
     const FeuilleChargee f = chargeFeuille(chemin);
     EtatFeuille etat = etatCharge(f);
-    const QString compteur = QString::number(f.parties);
-    ChargeStats(etat, chemin, f.boitesTotaux, compteur);
+    ChargeStats(etat, IniFile(chemin), f.totaux, f.parties);
     for (auto _ : state)
-        benchmark::DoNotOptimize(TableStats(etat, compteur).size());
+        benchmark::DoNotOptimize(TableStats(etat, f.parties).size());
 }
 
 void Export(benchmark::State& state) {
@@ -116,15 +116,15 @@ void Export(benchmark::State& state) {
 
 void DetailUnePartie(benchmark::State& state) {
     const QString chemin = feuilleDe(int(state.range(0)));
-    const QString n = QString::number(state.range(0) / 2);
+    const qint32 n = qint32(state.range(0) / 2);
     for (auto _ : state)
-        benchmark::DoNotOptimize(DetailPartie(chemin, n).size());
+        benchmark::DoNotOptimize(DetailPartie(IniFile(chemin), n).size());
 }
 
 // A game of the benchmark's sheets, numbered `numero`.
 PartieAEnregistrer partieDe(const FeuilleChargee& f, qint32 numero) {
     PartieAEnregistrer p;
-    p.numero = QString::number(numero);
+    p.numero = numero;
     p.roles.Preneur = 1;
     p.roles.Appele = 2;
     if (f.morts >= 1)
@@ -154,9 +154,18 @@ void Enregistrement(benchmark::State& state) {
         return ecritAtomique(chemin, octets, raison);
     };
     for (auto _ : state) {
-        const ResultatEnregistrement r = enregistrePartie(etat, partieDe(f, ++numero), compte);
-        if (!r.ok) {
-            state.SkipWithError(r.erreur.toUtf8().constData());
+        // Opened, locked, read and written once, as one command does it.
+        OuvertureFeuille options;
+        options.creation = true;
+        auto feuille = FeuilleOuverte::ouvre(copie, options);
+        if (!feuille) {
+            state.SkipWithError(feuille.message().toUtf8().constData());
+            break;
+        }
+        (*feuille)->remplaceEcrivain(compte);
+        const auto r = (*feuille)->enregistre(etat, partieDe(f, ++numero));
+        if (!r) {
+            state.SkipWithError(r.message().toUtf8().constData());
             break;
         }
     }
@@ -173,22 +182,21 @@ void EnregistrementFenetre(benchmark::State& state) {
     const QString copie = dossierBench() + QStringLiteral("/fenetre-%1.qvl").arg(parties);
     QFile::remove(copie);
     QFile::copy(feuilleDe(parties), copie);
-    IniFile ini(copie);
-    const FeuilleChargee f = chargeFeuille(ini, LignesChargees::Aucune);
+    auto ouverte = FeuilleOuverte::ouvre(copie);
+    if (!ouverte) {
+        state.SkipWithError(ouverte.message().toUtf8().constData());
+        return;
+    }
+    FeuilleOuverte& feuille = **ouverte;
+    const FeuilleChargee f = feuille.chargee();
     EtatFeuille etat = etatApresChargement(f, copie);
-    Empreinte vue = empreinteDe(copie);
     qint32 numero = parties;
     for (auto _ : state) {
-        if (changement(vue, empreinteDe(copie)) != Changement::Aucun) {
-            state.SkipWithError("the benchmark sheet changed behind the recording");
+        const auto r = feuille.enregistre(etat, partieDe(f, ++numero));
+        if (!r) {
+            state.SkipWithError(r.message().toUtf8().constData());
             break;
         }
-        const ResultatEnregistrement r = enregistrePartie(etat, partieDe(f, ++numero), ini);
-        if (!r.ok) {
-            state.SkipWithError(r.erreur.toUtf8().constData());
-            break;
-        }
-        vue = empreinteDe(copie);
     }
     QFile::remove(copie);
 }

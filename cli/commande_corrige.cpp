@@ -27,11 +27,6 @@ const char* const usageCorrige =
     "  --comm TEXTE (vide : pas de commentaire)  --donneur NOM\n"
     "  --json (la partie, son détail et les totaux de la feuille)\n";
 
-// The flags that change how the game scores: given, the figures are worked
-// out again from the game as corrected.
-const char* const optionsDuScore[] = {"contrat",   "points", "points-par", "bouts",
-                                      "bouts-par", "petit",  "poignee",    "chelem"};
-
 bool aucun(const QString& valeur) {
     return valeur == QLatin1String("aucun") || valeur == QLatin1String("aucune");
 }
@@ -85,14 +80,13 @@ int commandeCorrige(const QStringList& arguments, Sortie& sortie) {
         return code;
     const QString chemin = o->positionnels[0];
 
-    Verrou verrou;
-    if (!verrouilleFeuille(verrou, chemin, false, sortie, code))
+    const auto feuille = ouvreFeuille(chemin, Acces::Ecriture, sortie, code);
+    if (!feuille)
         return code;
-    IniFile ini(chemin);
-    const auto n = partieDeLaFeuille(ini, o->positionnels[1], sortie, code);
+    const auto n = partieDeLaFeuille(*feuille, o->positionnels[1], sortie, code);
     if (!n)
         return code;
-    const std::optional<PartieRelue> relue = partieRelue(ini, *n);
+    const std::optional<PartieRelue> relue = feuille->partie(*n);
     if (!relue)
         return sortie.usage(QStringLiteral("la partie %1 n'est pas dans la feuille « %2 » (elle "
                                            "n'a pas de section « Partie_%1 ») : rien à corriger.")
@@ -104,7 +98,7 @@ int commandeCorrige(const QStringList& arguments, Sortie& sortie) {
         return sortie.usage(erreur);
 
     // The table as the start-up leaves it: the roster and size of "general".
-    EtatFeuille etat = etatApresChargement(chargeFeuille(ini, LignesChargees::Aucune), chemin);
+    EtatFeuille etat = etatApresChargement(feuille->chargee(), chemin);
 
     // The roles: those given, else the recorded ones (under the roster's
     // spelling of their names).
@@ -148,15 +142,9 @@ int commandeCorrige(const QStringList& arguments, Sortie& sortie) {
     if (const int refus = designeRoles(etat, noms, roles, sortie, complement))
         return refus;
 
-    // The figures: worked out again when the score changed, else the
-    // recorded defence figure (perhaps typed over) stays.
-    const bool scoreChange =
-        std::any_of(std::begin(optionsDuScore), std::end(optionsDuScore),
-                    [&](const char* option) { return o->a(QString::fromLatin1(option)); });
-    const std::optional<qint32> defenseStockee =
-        scoreChange ? std::nullopt
-                    : lisEntierStocke(ini.litTexte(QStringLiteral("Partie_%1").arg(*n),
-                                                   QStringLiteral("defense"), {}));
+    // The figures: the recorded defence figure (perhaps typed over) stays
+    // while the deal scores as recorded, else they are worked out again.
+    const std::optional<qint32> defenseStockee = defenseGardee(*relue, saisie);
     QString calculee;
     if (defenseStockee) {
         calculee = QString::number(*defenseStockee);
@@ -177,18 +165,20 @@ int commandeCorrige(const QStringList& arguments, Sortie& sortie) {
     if (const int refus = figureDeLaDefense(*o, etat, roles, calculee, defense, sortie))
         return refus;
 
-    // The dealer: the one given, among the players in play, or the recorded one.
-    int donneur = slotDuDonneur(etat, relue->donneur);
+    // The dealer: the one given, among the players in play, or the recorded
+    // one, kept even when that name has left the roster since.
+    QString donneur = relue->donneur;
     if (o->a(QStringLiteral("donneur"))) {
         const QString nom = o->valeur(QStringLiteral("donneur"));
-        donneur = designe(etat, nom, slotsOfferts(etat, Role::Preneur, TUnScore{}));
-        if (donneur == 0)
+        const int slot = designe(etat, nom, slotsOfferts(etat, Role::Preneur, TUnScore{}));
+        if (slot == 0)
             return sortie.usage(
                 QStringLiteral("--donneur : « %1 » n'est pas un des joueurs en jeu").arg(nom));
+        donneur = etat.Joueur[size_t(slot)].Noms;
     }
 
     PartieAEnregistrer partie;
-    partie.numero = QString::number(*n);
+    partie.numero = *n;
     partie.roles = roles;
     partie.defense = defense;
     partie.saisie = saisie;
@@ -199,11 +189,13 @@ int commandeCorrige(const QStringList& arguments, Sortie& sortie) {
     if (relue->quand.isValid())
         partie.quand = relue->quand;
     partie.remplace = true;
-    const ResultatEnregistrement r = enregistrePartie(etat, partie, ini);
-    if (!r.ok)
-        return r.refusee ? sortie.usage(r.erreur) : sortie.fichier(r.erreur);
+    const Resultat<PartieEnregistree> r = feuille->enregistre(etat, partie);
+    if (!r)
+        return echecFeuille(r.erreur(), sortie);
+    for (int k = 1; k <= NbSlots; ++k)
+        etat.Joueur[size_t(k)].Total = r->totaux[size_t(k)];
 
-    const QStringList lignes = DetailPartie(ini, partie.numero);
+    const QStringList lignes = feuille->detail(*n);
     if (o->a(QStringLiteral("json"))) {
         QJsonObject j;
         j[QStringLiteral("partie")] = *n;

@@ -78,9 +78,10 @@ int commandeExport(const QStringList& arguments, Sortie& sortie) {
         return code;
     const QString chemin = o->positionnels[0];
     // One reading of the sheet serves the check and the export.
-    const IniFile ini(chemin);
-    if (!chargeFeuilleExistante(ini, sortie, code))
+    const auto feuille = ouvreFeuille(chemin, Acces::Lecture, sortie, code);
+    if (!feuille)
         return code;
+    const IniFile& ini = feuille->texte();
     if (destination == QLatin1String("-")) {
         sortie.out += texteExport(ini);
         return 0;
@@ -88,8 +89,8 @@ int commandeExport(const QStringList& arguments, Sortie& sortie) {
     const auto cible = infoDe(destination);
     if (cible) {
         // The export never takes the sheet's place, by any name.
-        if (const auto feuille = infoDe(chemin);
-            feuille && feuille->st_dev == cible->st_dev && feuille->st_ino == cible->st_ino)
+        if (const auto source = infoDe(chemin);
+            source && source->st_dev == cible->st_dev && source->st_ino == cible->st_ino)
             return sortie.usage(QStringLiteral("« %1 » est la feuille elle-même : choisissez un "
                                                "autre fichier pour l'export.")
                                     .arg(QDir::toNativeSeparators(destination)));

@@ -83,25 +83,14 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
         return sortie.usage(erreur);
 
     // The game goes after whatever the last writer recorded.
-    Verrou verrou;
-    if (!verrouilleFeuille(verrou, chemin, true, sortie, code))
+    const auto feuille = ouvreFeuille(chemin, Acces::Creation, sortie, code);
+    if (!feuille)
         return code;
-
-    // The sheet as the start-up leaves it.
-    IniFile ini(chemin);
-    if (!ini.erreur().isEmpty())
-        return sortie.fichier(ini.erreur());
-    const bool nouvelle = !ini.sectionExiste(QStringLiteral("general"));
-    if (nouvelle && ini.existait() && QFileInfo(chemin).size() > 0)
-        return sortie.usage(QStringLiteral("le fichier « %1 » n'est pas une feuille de marque "
-                                           "(il n'a pas de section « general ») : choisissez "
-                                           "un autre fichier.")
-                                .arg(QDir::toNativeSeparators(chemin)));
+    const bool nouvelle = !feuille->chargee().general;
     EtatFeuille etat;
     qint32 parties = 0;
     int boutonMort = 0;
     std::array<QString, NbSlots + 1> noms{};
-    QString dernierDonneur; // stored with the sheet's last game
     if (nouvelle) {
         if (!rosterNouveau)
             return sortie.usage(
@@ -112,21 +101,15 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
         boutonMort = donnes == 6 ? 1 : donnes == 7 ? 2 : 0;
         etat.NewSave = chemin;
     } else {
-        const auto f = chargeFeuilleExistante(ini, sortie, code);
-        if (!f)
-            return code;
-        etat = etatApresChargement(*f, chemin);
+        etat = etatApresChargement(feuille->chargee(), chemin);
         // --nom on a sheet: the roster from this game on, as the boxes of the
         // window would hold it (the recording writes it into "general").
         for (int k = 1; k <= NbSlots; ++k)
             noms[size_t(k)] =
                 rosterNouveau ? (*rosterNouveau)[size_t(k)] : etat.Joueur[size_t(k)].Noms;
         // The next game goes past every game the sheet holds, never over one.
-        parties = dernierePartie(ini);
+        parties = dernierePartie(feuille->texte());
         boutonMort = etat.Morts;
-        if (parties > 0)
-            dernierDonneur = ini.litTexte(QString(u"Partie_" + QString::number(parties)),
-                                          QStringLiteral("donneur"), QString());
     }
     if (o->a(QStringLiteral("morts"))) {
         const QString m = o->valeur(QStringLiteral("morts"));
@@ -166,7 +149,7 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
 
     // The dealer: the one given, among the players in play, or the deal
     // passed on from the sheet's last game.
-    int donneur = donneurApres(etat, dernierDonneur);
+    int donneur = feuille->donneurSuivant(etat);
     if (o->a(QStringLiteral("donneur"))) {
         const QString nom = o->valeur(QStringLiteral("donneur"));
         donneur = designe(etat, nom, slotsOfferts(etat, Role::Preneur, TUnScore{}));
@@ -181,17 +164,19 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
         return refus;
 
     PartieAEnregistrer partie;
-    partie.numero = QString::number(parties + 1);
+    partie.numero = parties + 1;
     partie.roles = unScore;
     partie.defense = defense;
     partie.saisie = saisie;
     partie.commentaire = o->valeur(QStringLiteral("comm"));
     partie.remplace = false;
     partie.points = pointsDuPreneur(saisie);
-    partie.donneur = donneur;
-    const ResultatEnregistrement r = enregistrePartie(etat, partie, ini);
-    if (!r.ok)
-        return r.refusee ? sortie.usage(r.erreur) : sortie.fichier(r.erreur);
+    partie.donneur = etat.Joueur[size_t(donneur)].Noms;
+    const Resultat<PartieEnregistree> r = feuille->enregistre(etat, partie);
+    if (!r)
+        return echecFeuille(r.erreur(), sortie);
+    for (int k = 1; k <= NbSlots; ++k)
+        etat.Joueur[size_t(k)].Total = r->totaux[size_t(k)];
 
     if (o->a(QStringLiteral("json"))) {
         QJsonObject j;

@@ -1,7 +1,6 @@
 #include "cli/commun.h"
 
 #include "core/noms.h"
-#include "storage/inifile.h"
 #include "storage/renommage.h"
 
 int commandeRenomme(const QStringList& arguments, Sortie& sortie) {
@@ -15,21 +14,15 @@ int commandeRenomme(const QStringList& arguments, Sortie& sortie) {
     if (!o)
         return code;
     const QString chemin = o->positionnels[0];
-    Verrou verrou;
-    if (!verrouilleFeuille(verrou, chemin, false, sortie, code))
-        return code;
-    IniFile ini(chemin);
-    if (!chargeFeuilleExistante(ini, sortie, code))
+    const auto feuille = ouvreFeuille(chemin, Acces::Ecriture, sortie, code);
+    if (!feuille)
         return code;
     const QString ancien = o->positionnels[1];
     // Names given here are made as --nom makes them.
     const QString nouveau = faitNom(o->positionnels[2]);
-    if (const auto refus = refusRenommage(ini, ancien, nouveau))
-        return sortie.usage(*refus);
-    const qsizetype parties = partiesDuNom(ini, ancien);
-    QString erreur;
-    if (!renommeJoueur(ini, ancien, nouveau, &erreur))
-        return sortie.fichier(erreur);
+    const qsizetype parties = partiesDuNom(feuille->texte(), ancien);
+    if (const Resultat<Fait> r = feuille->renomme(ancien, nouveau); !r)
+        return echecFeuille(r.erreur(), sortie);
     sortie.ligne(QStringLiteral("« %1 » devient « %2 » dans la liste des joueurs et dans %3 "
                                 "partie(s).")
                      .arg(ancien, nouveau)

@@ -1,9 +1,6 @@
 #include "cli/commun.h"
 
 #include "core/donneur.h"
-#include "storage/chargement.h"
-#include "storage/detailpartie.h"
-#include "storage/inifile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,16 +13,17 @@ int commandeReport(const QStringList& arguments, Sortie& sortie) {
                 QStringLiteral("Usage : quorvel-cli report FICHIER N [--json]\n"), sortie, code);
     if (!o)
         return code;
-    const IniFile ini(o->positionnels[0]);
-    const auto n = partieDeLaFeuille(ini, o->positionnels[1], sortie, code);
+    const auto feuille = ouvreFeuille(o->positionnels[0], Acces::Lecture, sortie, code);
+    if (!feuille)
+        return code;
+    const auto n = partieDeLaFeuille(*feuille, o->positionnels[1], sortie, code);
     if (!n)
         return code;
-    const QString numero = QString::number(*n);
-    const QStringList lignes = DetailPartie(ini, numero);
+    const QStringList lignes = feuille->detail(*n);
     if (o->a(QStringLiteral("json"))) {
         // The values behind the lines, for scripts: null when the sheet does
         // not say.
-        const RapportPartie r = rapportPartie(ini, numero);
+        const RapportPartie r = feuille->rapport(*n);
         const auto texteOuNul = [](const QString& t) {
             return t.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(t);
         };
@@ -38,14 +36,11 @@ int commandeReport(const QStringList& arguments, Sortie& sortie) {
         j[QStringLiteral("pointsretrouves")] = r.pointsRetrouves;
         j[QStringLiteral("bouts")] = r.bouts ? QJsonValue(*r.bouts) : QJsonValue(QJsonValue::Null);
         j[QStringLiteral("donneur")] = texteOuNul(r.donneur);
-        // Who deals after this game, by the rule the window and record follow.
-        QString suivant;
-        if (!r.donneur.isEmpty()) {
-            const EtatFeuille etat =
-                etatApresChargement(chargeFeuille(ini, LignesChargees::Aucune), ini.chemin());
-            suivant = etat.Joueur[size_t(donneurApres(etat, r.donneur))].Noms;
-        }
-        j[QStringLiteral("donneur_suivant")] = texteOuNul(suivant);
+        // Who deals after this game, by the rule the window and record follow
+        // (slot 1 after a game stored without a dealer).
+        const EtatFeuille etat = etatApresChargement(feuille->chargee(), feuille->chemin());
+        j[QStringLiteral("donneur_suivant")] =
+            texteOuNul(etat.Joueur[size_t(donneurApres(etat, r.donneur))].Noms);
         j[QStringLiteral("commentaire")] = texteOuNul(r.commentaire);
         sortie.out += QJsonDocument(j).toJson(QJsonDocument::Compact) + '\n';
         return 0;

@@ -1,7 +1,6 @@
 #include "cli/commun.h"
 
 #include "stats/ustats.h"
-#include "storage/inifile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,14 +14,13 @@ int commandeStats(const QStringList& arguments, Sortie& sortie) {
     if (!o)
         return code;
     const QString chemin = o->positionnels[0];
-    const IniFile ini(chemin);
-    const auto f = chargeFeuilleExistante(ini, sortie, code);
-    if (!f)
+    const auto feuille = ouvreFeuille(chemin, Acces::Lecture, sortie, code);
+    if (!feuille)
         return code;
-    EtatFeuille etat = etatApresChargement(*f, chemin);
-    const QString compteur = QString::number(f->parties);
-    ChargeStats(etat, ini, f->boitesTotaux, compteur);
-    const QList<QStringList> table = TableStats(etat, compteur);
+    const FeuilleChargee& f = feuille->chargee();
+    EtatFeuille etat = etatApresChargement(f, chemin);
+    ChargeStats(etat, feuille->texte(), f.totaux, f.parties);
+    const QList<QStringList> table = TableStats(etat, f.parties);
     if (o->a(QStringLiteral("json"))) {
         QJsonArray lignes;
         for (const QStringList& l : table)

@@ -12,6 +12,8 @@
 struct Sortie {
     QByteArray out; // standard output
     QByteArray err; // standard error
+    // How long a writing command waits for a sheet another program is updating.
+    int attenteVerrouMs = 5000;
     void ligne(const QString& texte) { out += texte.toUtf8() + '\n'; }
     int usage(const QString& message) {
         err += QStringLiteral("quorvel-cli: %1\n").arg(message).toUtf8();

@@ -34,50 +34,56 @@ bool partieExiste(qint32 n, const FeuilleChargee& f, Sortie& sortie, int& code) 
 
 } // namespace
 
-bool verrouilleFeuille(Verrou& verrou, const QString& chemin, bool creation, Sortie& sortie,
-                       int& code) {
-    const QFileInfo info(chemin);
-    if (!(info.isFile() || (creation && !info.exists())))
-        return true;
-    QString erreur;
-    if (prendVerrou(verrou, chemin, attenteVerrouMs, &erreur))
-        return true;
-    code = sortie.fichier(erreur);
-    return false;
-}
-
-std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie& sortie,
-                                                     int& code) {
-    FeuilleChargee f = chargeFeuille(ini, LignesChargees::Aucune);
-    const QString nom = QDir::toNativeSeparators(ini.chemin());
-    if (!f.existe) {
+std::unique_ptr<FeuilleOuverte> ouvreFeuille(const QString& chemin, Acces acces, Sortie& sortie,
+                                             int& code) {
+    OuvertureFeuille options;
+    options.attenteVerrouMs = sortie.attenteVerrouMs;
+    // A missing file is told below, in the command line's words.
+    options.creation = true;
+    options.lectureSeule = acces == Acces::Lecture;
+    auto ouverte = FeuilleOuverte::ouvre(chemin, options);
+    if (!ouverte) {
+        code = sortie.fichier(ouverte.message());
+        return nullptr;
+    }
+    std::unique_ptr<FeuilleOuverte> feuille = std::move(*ouverte);
+    const FeuilleChargee& f = feuille->chargee();
+    const QString nom = QDir::toNativeSeparators(chemin);
+    if (!f.existe && acces != Acces::Creation) {
         code = sortie.fichier(
             QStringLiteral("le fichier « %1 » n'existe pas : vérifiez son nom.").arg(nom));
-        return std::nullopt;
+        return nullptr;
     }
-    if (!f.erreur.isEmpty()) {
-        code = sortie.fichier(f.erreur);
-        return std::nullopt;
-    }
-    if (!f.general) {
-        code = sortie.usage(QStringLiteral("le fichier « %1 » n'est pas une feuille de marque "
-                                           "(il n'a pas de section « general »).")
-                                .arg(nom));
-        return std::nullopt;
-    }
-    return f;
+    if (f.general || (acces == Acces::Creation && (!f.existe || QFileInfo(chemin).size() == 0)))
+        return feuille;
+    code = acces == Acces::Creation
+               ? sortie.usage(QStringLiteral("le fichier « %1 » n'est pas une feuille de marque "
+                                             "(il n'a pas de section « general ») : choisissez "
+                                             "un autre fichier.")
+                                  .arg(nom))
+               : sortie.usage(QStringLiteral("le fichier « %1 » n'est pas une feuille de marque "
+                                             "(il n'a pas de section « general »).")
+                                  .arg(nom));
+    return nullptr;
+}
+
+int echecFeuille(const ErreurFeuille& erreur, Sortie& sortie) {
+    return erreur.genre == ErreurFeuille::Genre::Refus ? sortie.usage(erreur.message)
+                                                       : sortie.fichier(erreur.message);
 }
 
 std::optional<Options> analyse(const QStringList& arguments, QList<DefinitionOption> definitions,
                                qsizetype positionnels, const QString& usage, Sortie& sortie,
                                int& code) {
-    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+    // --help and -h wherever an option may stand, never as an option's value.
+    definitions << DefinitionOption{QStringLiteral("help"), false, true};
+    QString erreur;
+    const auto o = analyseOptions(arguments, definitions, erreur);
+    if (o && o->a(QStringLiteral("help"))) {
         sortie.out += usage.toUtf8();
         code = 0;
         return std::nullopt;
     }
-    QString erreur;
-    const auto o = analyseOptions(arguments, definitions, erreur);
     if (!o) {
         code = sortie.usage(erreur);
         return std::nullopt;
@@ -89,13 +95,10 @@ std::optional<Options> analyse(const QStringList& arguments, QList<DefinitionOpt
     return o;
 }
 
-std::optional<qint32> partieDeLaFeuille(const IniFile& ini, const QString& numero, Sortie& sortie,
-                                        int& code) {
+std::optional<qint32> partieDeLaFeuille(const FeuilleOuverte& feuille, const QString& numero,
+                                        Sortie& sortie, int& code) {
     const auto n = lisNumero(numero, sortie, code);
-    if (!n)
-        return std::nullopt;
-    const auto f = chargeFeuilleExistante(ini, sortie, code);
-    if (!f || !partieExiste(*n, *f, sortie, code))
+    if (!n || !partieExiste(*n, feuille.chargee(), sortie, code))
         return std::nullopt;
     return n;
 }

@@ -1,42 +1,43 @@
 #pragma once
 
-// What the sheet commands of quorvel-cli share: reading a game number and
-// loading a sheet as the program does at start-up.
+// What the sheet commands of quorvel-cli share: opening the sheet, reading a
+// game number, the options.
 
 #include "cli/commandes.h"
 #include "core/etat.h"
-#include "storage/chargement.h"
-#include "storage/inifile.h"
-#include "storage/verrou.h"
+#include "storage/feuilleouverte.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 
-// How long a writing command waits for a sheet another program is updating.
-inline constexpr int attenteVerrouMs = 5000;
+// How a command uses its sheet.
+enum class Acces {
+    Lecture,  // reads an existing sheet; takes no lock
+    Ecriture, // changes an existing sheet; holds its lock
+    Creation, // records into a sheet, which it creates when missing
+};
 
-// One writer per sheet: takes the lock beside the sheet, which the caller
-// holds while it reads and writes, so that its change starts from what the
-// last writer left. A path that is not a regular file gets no lock (its
-// reading refuses it), nor does a missing one unless `creation` (the
-// command may create the sheet). False, the message written and code set,
-// when the lock cannot be had.
-bool verrouilleFeuille(Verrou& verrou, const QString& chemin, bool creation, Sortie& sortie,
-                       int& code);
+// Opens the sheet a command names, the one way every command does: a
+// writing command takes the sheet's lock (waiting up to
+// sortie.attenteVerrouMs for another writer) so that its change starts from
+// what the last writer left. A missing file (unless Creation), one that
+// cannot be read or one that is not a score sheet is refused: nothing, the
+// message written and code set (1: the file, 2: not a score sheet).
+std::unique_ptr<FeuilleOuverte> ouvreFeuille(const QString& chemin, Acces acces, Sortie& sortie,
+                                             int& code);
 
-// Loads an existing score sheet, without its rows (no command lists them);
-// on failure sets code (1: unreadable or missing file, 2: not a score sheet)
-// and writes the message.
-std::optional<FeuilleChargee> chargeFeuilleExistante(const IniFile& ini, Sortie& sortie, int& code);
+// The exit status of a failed operation on a sheet, its message written:
+// 2 for a change refused, 1 for a file that cannot be read or written.
+int echecFeuille(const ErreurFeuille& erreur, Sortie& sortie);
 
-// The game named by a "FICHIER N" command: N a positive number (checked
-// first), the sheet loaded as at start-up, N within its game count. On
-// failure sets code and writes the message.
-std::optional<qint32> partieDeLaFeuille(const IniFile& ini, const QString& numero, Sortie& sortie,
-                                        int& code);
+// The game named by a "FICHIER N" command: N a positive number, within the
+// sheet's game count. On failure sets code and writes the message.
+std::optional<qint32> partieDeLaFeuille(const FeuilleOuverte& feuille, const QString& numero,
+                                        Sortie& sortie, int& code);
 
 // The analysed options, or the usage error; no positional argument beyond
-// the count given.
+// the count given. --help or -h where an option may stand prints the usage.
 std::optional<Options> analyse(const QStringList& arguments, QList<DefinitionOption> definitions,
                                qsizetype positionnels, const QString& usage, Sortie& sortie,
                                int& code);

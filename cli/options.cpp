@@ -5,6 +5,12 @@ std::optional<Options> analyseOptions(const QStringList& arguments,
     Options o;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
+        // "-h" where an option may stand asks for help; as an option's value
+        // (--comm -h) it is taken above, with the option.
+        if (a == QLatin1String("-h")) {
+            o.valeurs[QStringLiteral("help")] << QString();
+            continue;
+        }
         if (!a.startsWith(QLatin1String("--")) || a == QLatin1String("--")) {
             if (a == QLatin1String("--")) {
                 for (++i; i < arguments.size(); ++i)

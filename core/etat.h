@@ -30,6 +30,12 @@ struct TJoueur {
 
 inline constexpr int NbSlots = 7;
 
+// The seven totals, slots 1..7 (index 0 unused).
+using Totaux = std::array<qint32, NbSlots + 1>;
+// A game's change to them. 64 bits: a change is the difference of two
+// stored 32-bit totals.
+using Ecarts = std::array<qint64, NbSlots + 1>;
+
 struct EtatFeuille {
     std::array<TJoueur, NbSlots + 1> Joueur{}; // slots 1 to 7; index 0 is unused
     quint8 Nombre = 0;                         // active players

@@ -263,60 +263,13 @@ void TFormUnScore::attache(TSelectNom* selectNom, TFormDetailScore* detail) {
     detail_ = detail;
 }
 
-int TFormUnScore::ouvre(const QString& numero) {
-    return ouvre(numero, empreinteDe(etat_.NewSave.isEmpty() ? fichierTravail() : etat_.NewSave));
+void TFormUnScore::setDestination(DestinationPartie destination) {
+    destination_ = std::move(destination);
 }
 
-int TFormUnScore::ouvre(const QString& numero, const Empreinte& vue,
-                        std::unique_ptr<IniFile>& feuille) {
-    feuille_ = &feuille;
-    const int resultat = ouvre(numero, vue);
-    feuille_ = nullptr;
-    return resultat;
-}
-
-void TFormUnScore::remplaceEcrivain(Ecrivain ecrivain) {
-    ecrivain_ = std::move(ecrivain);
-}
-
-IniFile* TFormUnScore::feuilleGardee(const QString& chemin) const {
-    if (feuille_ == nullptr || *feuille_ == nullptr || (*feuille_)->chemin() != chemin)
-        return nullptr;
-    return feuille_->get();
-}
-
-ResultatEnregistrement TFormUnScore::enregistre(const PartieAEnregistrer& partie,
-                                                const QString& chemin) {
-    // The bytes are kept as they go to the disk: the caller needs not read them back.
-    octetsEcrits_.clear();
-    const Ecrivain ecrivain = [this](const QString& fichier, const QByteArray& octets,
-                                     QString* raison) {
-        octetsEcrits_ = octets;
-        return ecritAvec(ecrivain_, fichier, octets, raison);
-    };
-    IniFile* feuille = feuilleGardee(chemin);
-    if (feuille == nullptr)
-        return enregistrePartie(etat_, partie, vue_, ecrivain);
-    // The kept sheet is the file as vue_ describes it: checked once more, as
-    // the questions took their time, then written once.
-    if (const Changement c = changement(vue_, empreinteDe(chemin)); c != Changement::Aucun) {
-        ResultatEnregistrement r;
-        r.erreur = texteChangement(c, chemin);
-        r.changement = c;
-        return r;
-    }
-    feuille->remplaceEcrivain(ecrivain);
-    ResultatEnregistrement r = enregistrePartie(etat_, partie, *feuille);
-    feuille->remplaceEcrivain({});
-    // A failed write may leave the game's keys in it: back to what the disk holds.
-    if (!r.ok && !r.refusee)
-        *feuille_ = std::make_unique<IniFile>(chemin);
-    return r;
-}
-
-int TFormUnScore::ouvre(const QString& numero, const Empreinte& vue) {
+int TFormUnScore::ouvre(qint32 numero) {
     setNumero(numero);
-    vue_ = vue;
+    enregistree_.reset();
     feuilleChangee_ = false;
     // Figures computed for another table size describe another game.
     if (OKBtn->isEnabled() && nombreCalcule_ != etat_.Nombre)
@@ -324,7 +277,7 @@ int TFormUnScore::ouvre(const QString& numero, const Empreinte& vue) {
     return interaction_.executeDialogue(*this);
 }
 
-int TFormUnScore::ouvreCorrection(const PartieRelue& partie, const Empreinte& vue) {
+int TFormUnScore::ouvreCorrection(const PartieRelue& partie) {
     const SaisieGardee enCours = garde();
     const QString titre = windowTitle();
     const int donneur = donneur_;
@@ -332,12 +285,18 @@ int TFormUnScore::ouvreCorrection(const PartieRelue& partie, const Empreinte& vu
     setWindowTitle(tr("Corriger la partie n°%1").arg(partie.numero));
     remplit(partie.saisie);
     Commentaire->setPlainText(partie.commentaire);
-    // Its dealer stays its dealer.
+    // Its dealer stays its dealer (offered first to sit out).
     donneur_ = partie.donneur.isEmpty() ? 0 : slotDuNom(etat_, partie.donneur);
     NotePoints->setVisible(!partie.pointsConnus);
-    if (partie.pointsConnus && partie.saisie.contrat != AucunContrat)
+    if (partie.pointsConnus && partie.saisie.contrat != AucunContrat) {
         BitBtn4Click();
-    const int resultat = ouvre(QString::number(partie.numero), vue);
+        // The figures as stored, a figure typed over included, until the
+        // deal is changed (which computes them again).
+        if (const auto defense = defenseGardee(partie, saisie());
+            defense && OKBtn->isEnabled() && Edit4->text() != QString::number(*defense))
+            Edit4->setText(QString::number(*defense));
+    }
+    const int resultat = ouvre(partie.numero);
     correction_.reset();
     NotePoints->hide();
     setWindowTitle(titre);
@@ -380,7 +339,7 @@ void TFormUnScore::remplit(const SaisieScore& s) {
 
 TFormUnScore::SaisieGardee TFormUnScore::garde() const {
     SaisieGardee g;
-    g.numero = Edit2->text();
+    g.numero = numero_;
     g.points = Edit1->text();
     g.defense = Edit4->text();
     g.commentaire = Commentaire->toPlainText();
@@ -420,12 +379,9 @@ int TFormUnScore::slotPourLeRole(Role role, const QList<int>& offerts) const {
     return slotPropose(role, donneur_, offerts);
 }
 
-QString TFormUnScore::numero() const {
-    return Edit2->text();
-}
-
-void TFormUnScore::setNumero(const QString& numero) {
-    Edit2->setText(numero);
+void TFormUnScore::setNumero(qint32 numero) {
+    numero_ = numero;
+    Edit2->setText(QString::number(numero));
 }
 
 void TFormUnScore::setDonneur(int slot) {
@@ -525,13 +481,15 @@ void TFormUnScore::OKBtnClick() {
     }
     if (selectNom_ == nullptr)
         return;
+    if (!destination_.enregistre)
+        return;
     // A sheet another program changed is read again before anything is
     // asked about it (which games it holds may have changed too).
-    const QString chemin = etat_.NewSave.isEmpty() ? fichierTravail() : etat_.NewSave;
-    if (const Changement c = changement(vue_, empreinteDe(chemin)); c != Changement::Aucun) {
-        refuseFeuilleChangee(texteChangement(c, chemin));
-        return;
-    }
+    if (destination_.changee)
+        if (const std::optional<QString> raison = destination_.changee()) {
+            refuseFeuilleChangee(*raison);
+            return;
+        }
     // A correction replaces the game the user chose; a new game asks first.
     bool remplace = correction_.has_value();
     if (!remplace && !accordeRemplacement(remplace))
@@ -560,28 +518,30 @@ void TFormUnScore::OKBtnClick() {
     }
 
     PartieAEnregistrer partie;
-    partie.numero = numero();
+    partie.numero = numero_;
     partie.roles = UnScore;
     partie.defense = *defense;
     partie.saisie = saisie();
     partie.commentaire = Commentaire->toPlainText();
     partie.points = pointsDuPreneur(partie.saisie);
-    partie.donneur = donneur_;
+    // A correction keeps the recorded dealer, even one who has left the roster.
+    partie.donneur = correction_                            ? correction_->donneur
+                     : donneur_ >= 1 && donneur_ <= NbSlots ? etat_.Joueur[size_t(donneur_)].Noms
+                                                            : QString();
     partie.remplace = remplace;
     if (correction_ && correction_->quand.isValid())
         partie.quand = correction_->quand;
-    const ResultatEnregistrement r = enregistre(partie, chemin);
-    if (r.changement != Changement::Aucun) {
-        refuseFeuilleChangee(r.erreur);
+    const Resultat<PartieEnregistree> r = destination_.enregistre(partie);
+    if (!r && r.genre() == ErreurFeuille::Genre::Changee) {
+        refuseFeuilleChangee(r.message());
         return;
     }
-    if (!r.ok) {
+    if (!r) {
         // Nothing was changed: the user may free the disk and press "Ok" again.
-        interaction_.message(this, rsErreur(), r.erreur, Icone::Erreur);
+        interaction_.message(this, rsErreur(), r.message(), Icone::Erreur);
         return;
     }
-    vue_ = r.empreinte;
-    parties_ = r.parties;
+    enregistree_ = *r;
     remetAZero();
     // The comment belongs to the game just recorded.
     Commentaire->clear();
@@ -590,16 +550,12 @@ void TFormUnScore::OKBtnClick() {
 
 bool TFormUnScore::accordeRemplacement(bool& remplace) {
     remplace = false;
-    const std::optional<qint32> n = lisEntier(numero());
-    if (!n || *n < 1)
-        return true; // the recording refuses it with its own message
-    const QString chemin = etat_.NewSave.isEmpty() ? fichierTravail() : etat_.NewSave;
-    const IniFile* gardee = feuilleGardee(chemin);
-    if (!(gardee != nullptr ? partieTenue(*gardee, *n) : partieTenue(IniFile(chemin), *n)))
-        return true;
+    const qint32 n = numero_;
+    if (n < 1 || !destination_.tientPartie || !destination_.tientPartie(n))
+        return true; // the recording refuses a number below 1 with its own message
     remplace = interaction_.question(
         this, rsAttention(),
-        tr("La feuille contient déjà une partie n°%1. La remplacer par celle-ci ?").arg(*n),
+        tr("La feuille contient déjà une partie n°%1. La remplacer par celle-ci ?").arg(n),
         Icone::Avertissement, Reponse::Non);
     return remplace;
 }

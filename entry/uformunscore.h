@@ -9,18 +9,16 @@
 #include "core/etat.h"
 #include "core/roles.h"
 #include "storage/correction.h"
-#include "storage/ecritureatomique.h"
-#include "storage/empreinte.h"
+#include "storage/enregistrement.h"
+#include "storage/feuilleouverte.h"
+#include "storage/resultat.h"
 
 #include <QList>
 #include <array>
-#include <memory>
+#include <functional>
 #include <optional>
 
-class IniFile;
 class Interaction;
-struct PartieAEnregistrer;
-struct ResultatEnregistrement;
 class TFormDetailScore;
 class TSelectNom;
 class QAbstractButton;
@@ -29,6 +27,18 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+
+// Where "Ok" hands the game: the caller records it (the main window through
+// its open sheet) and says how it went. The dialog itself never writes.
+struct DestinationPartie {
+    // Whether the sheet holds game n: a new game under that number asks first.
+    std::function<bool(qint32 n)> tientPartie;
+    // Why nothing may be written now (another program changed the sheet);
+    // nothing when the sheet is as the caller last read or wrote it.
+    std::function<std::optional<QString>()> changee;
+    // Records the game, or replaces the game under its number.
+    std::function<Resultat<PartieEnregistree>(const PartieAEnregistrer&)> enregistre;
+};
 
 class TFormUnScore final : public QDialog {
     Q_OBJECT
@@ -40,32 +50,25 @@ public:
     // The picker and the detail window are created after this dialog.
     void attache(TSelectNom* selectNom, TFormDetailScore* detail);
 
-    // Shows the dialog modally (through the interaction) for game numero;
-    // returns QDialog::Accepted when a game was recorded. vue is the sheet as
-    // the caller last read or wrote it: "Ok" writes nothing over a sheet that
-    // has changed since. Without it, the sheet as it is when the dialog opens.
-    int ouvre(const QString& numero, const Empreinte& vue);
-    int ouvre(const QString& numero);
-    // The same, recording into `feuille`: the sheet as the caller keeps it,
-    // read when it was the file `vue` describes. "Ok" writes it once, without
-    // reading the file again; after a failed write it is read again from the
-    // disk, so that it never holds what the file does not.
-    int ouvre(const QString& numero, const Empreinte& vue, std::unique_ptr<IniFile>& feuille);
-    // Puts the recorded sheet on disk through `ecrivain` (tests count the
-    // writes or make them fail); empty: the atomic writer.
-    void remplaceEcrivain(Ecrivain ecrivain);
+    // Where "Ok" hands the games: given once by the main window.
+    void setDestination(DestinationPartie destination);
+    // Shows the dialog modally (through the interaction) for game numero.
+    // Returns QDialog::Accepted when a game was recorded (enregistree() then
+    // says what became of it).
+    int ouvre(qint32 numero);
     // Shows the dialog on a recorded game to correct it: every choice as
-    // recorded, the figures computed, each role's question opening on the
-    // player who had it; "Ok" replaces the game, keeping its date. Points
+    // recorded, the figures as stored (a figure typed over included) until
+    // the deal is changed, each role's question opening on the player who
+    // had it; "Ok" replaces the game, keeping its date and its dealer. Points
     // that could not be recovered are left empty, and a note says so. The
     // game being entered before is shown again afterwards.
-    int ouvreCorrection(const PartieRelue& partie, const Empreinte& vue);
-    QString numero() const; // Edit2
+    int ouvreCorrection(const PartieRelue& partie);
+    qint32 numero() const { return numero_; } // Edit2
     // Who deals the game about to be entered (slot 1..7, 0 = unknown): his
     // name is recorded with it, and he is offered first to sit out.
     void setDonneur(int slot);
     int donneur() const { return donneur_; }
-    void setNumero(const QString& numero);
+    void setNumero(qint32 numero);
 
     // Owned by the score entry: the game being entered and its score unit.
     TUnScore UnScore;
@@ -80,14 +83,10 @@ public:
     // The choices the buttons and the points box show now.
     SaisieScore saisie() const;
 
-    // After a recording: the sheet as written (for the caller's next check)
-    // and its game count.
-    const Empreinte& empreinte() const { return vue_; }
-    // The bytes the last recording put on disk (empty before any).
-    const QByteArray& octetsEcrits() const { return octetsEcrits_; }
-    qint32 partiesEnregistrees() const { return parties_; }
+    // The last game recorded through "Ok".
+    const std::optional<PartieEnregistree>& enregistree() const { return enregistree_; }
     // The dialog was closed because another program had changed the sheet:
-    // nothing was written, the caller reads the sheet again.
+    // nothing was written, the caller shows the sheet as it now is.
     bool feuilleChangee() const { return feuilleChangee_; }
 
     QLineEdit* Edit1 = nullptr;
@@ -120,13 +119,11 @@ private:
     QWidget* fenetrePrincipale_;
     TSelectNom* selectNom_ = nullptr;
     TFormDetailScore* detail_ = nullptr;
-    Empreinte vue_;
-    qint32 parties_ = 0;
+    DestinationPartie destination_;
+    std::optional<PartieEnregistree> enregistree_;
+    qint32 numero_ = 1;
     int donneur_ = 0;
     bool feuilleChangee_ = false;
-    std::unique_ptr<IniFile>* feuille_ = nullptr; // the caller's sheet, while shown
-    Ecrivain ecrivain_;
-    QByteArray octetsEcrits_;
     int nombreCalcule_ = -1; // the table size of the figures shown
     // The speed buttons by group, in tab order; exclusif: one always down.
     struct Groupe {
@@ -148,10 +145,6 @@ private:
     bool accordeRemplacement(bool& remplace);
     // Tells why nothing was recorded and closes, the entry kept.
     void refuseFeuilleChangee(const QString& raison);
-    // The caller's sheet when it is the file at chemin; nullptr otherwise.
-    IniFile* feuilleGardee(const QString& chemin) const;
-    // Records the game into the caller's sheet, or into the file read now.
-    ResultatEnregistrement enregistre(const PartieAEnregistrer& partie, const QString& chemin);
 
     // The game being corrected; nothing while a new game is entered.
     std::optional<PartieRelue> correction_;
@@ -161,7 +154,7 @@ private:
     int slotPourLeRole(Role role, const QList<int>& offerts) const;
     // The entry of a new game, kept aside while a recorded one is corrected.
     struct SaisieGardee {
-        QString numero;
+        qint32 numero = 1;
         QString points;
         QString defense;
         QString commentaire;

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const IniFile ini = IniFile::depuisOctets(
@@ -26,23 +27,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     // Without the rows, the same boxes, dealer and counts.
     const FeuilleChargee sans = chargeFeuille(ini, LignesChargees::Aucune);
-    if (!sans.lignes.isEmpty() || sans.boitesTotaux != f.boitesTotaux ||
+    if (!sans.lignes.isEmpty() || sans.boitesTotaux != f.boitesTotaux || sans.totaux != f.totaux ||
         sans.donneur != f.donneur || sans.parties != f.parties || sans.noms != f.noms)
         std::abort();
 
-    // The report of the first games, of the last one and of numbers that are
-    // not plain.
-    for (const QString& n : {QStringLiteral("1"), QStringLiteral("2"), QString::number(f.parties),
-                             QStringLiteral("-1"), QStringLiteral("0x10"), QString()})
+    // The report of the first games, of the last one and of numbers no game has.
+    for (const qint32 n : {1, 2, f.parties, -1, 0, std::numeric_limits<qint32>::max()})
         if (DetailPartie(ini, n).size() < 3)
             std::abort();
 
     // Statistics as the main window computes them after loading: the table
     // has a column for each slot in play, as loading counts them.
     EtatFeuille etat = etatApresChargement(f, QString());
-    const QString compteur = QString::number(f.parties);
-    ChargeStats(etat, ini, f.boitesTotaux, compteur);
-    const QList<QStringList> table = TableStats(etat, compteur);
+    ChargeStats(etat, ini, f.totaux, f.parties);
+    const QList<QStringList> table = TableStats(etat, f.parties);
     if (table.size() != 19)
         std::abort();
     if (table[0].size() != 1 + etat.Nombre + etat.Morts)

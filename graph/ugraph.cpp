@@ -111,7 +111,7 @@ void TForm3::PaintBox1MouseDown(QPoint pointeur) {
     }
     // The graph shows the same report whether or not the game is cancelled.
     const RapportPartie rapport =
-        rapportPartie(IniFile(source_.feuille ? source_.feuille() : QString()), QString::number(k));
+        source_.rapport ? source_.rapport(static_cast<qint32>(k)) : RapportPartie{};
     for (const QString& ligne : rapport.lignes)
         postIt_.ajouteLigne(ligne);
     postIt_.placeGraphe(pointeur, graphe_.echelle.MinX, *this);

@@ -72,6 +72,10 @@ void GrilleListe::setNbColonnes(int colonnes) {
     modele_.setNbJoueurs(std::clamp(colonnes, 1, NbSlots + 1) - 1);
 }
 
+std::optional<qint32> GrilleListe::numero(int ligne) const {
+    return ligne >= 1 ? modele_.valeur(ligne - 1, 0) : std::nullopt;
+}
+
 QString GrilleListe::cellule(int colonne, int ligne) const {
     if (colonne < 0 || ligne < 0 || colonne >= nbColonnes() || ligne >= nbLignes())
         return {};

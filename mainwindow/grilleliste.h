@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 #include "graph/echelle.h"
 
@@ -41,6 +42,8 @@ public:
     QString cellule(int colonne, int ligne) const;
     // Ignored outside the grid.
     void setCellule(int colonne, int ligne, const QString& texte);
+    // The game number of a row (1 and up); nothing for a row without one.
+    std::optional<qint32> numero(int ligne) const;
     // Rows 1 and up: one per game of a loaded sheet, its number in column 0
     // and, for a visible game, its totals in columns 1 and up (as far as the
     // grid has columns). The header row stays; one reset of the view.

@@ -125,6 +125,12 @@ QString ModeleListe::texte(int ligne, int champ) const {
     return (f & signe(champ)) != 0 ? avecSigne(v) : QString::number(v);
 }
 
+std::optional<qint32> ModeleListe::valeur(int ligne, int champ) const {
+    if (!dansLaListe(ligne, champ) || (formes_[ligne] & present(champ)) == 0)
+        return std::nullopt;
+    return valeurs_[qsizetype(ligne) * champs + champ];
+}
+
 void ModeleListe::videChamp(int ligne, int champ) {
     formes_[ligne] &= quint16(~(present(champ) | signe(champ)));
     autres_.remove(cle(ligne, champ));

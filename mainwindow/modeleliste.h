@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "core/etat.h"
 
@@ -40,6 +41,9 @@ public:
     // A cell: field 0 is the game number (the vertical header), field k the
     // total of slot k. Empty outside the list; a write outside is ignored.
     QString texte(int ligne, int champ) const;
+    // The same cell as the number it holds; nothing for an empty cell or one
+    // whose text is no number.
+    std::optional<qint32> valeur(int ligne, int champ) const;
     void setTexte(int ligne, int champ, const QString& texte);
     // The name of slot k (1..NbSlots), the horizontal header.
     QString nom(int slot) const;

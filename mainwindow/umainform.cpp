@@ -312,8 +312,10 @@ void TMainForm::attache(TFormUnScore* formUnScore, TPostIt* postIt, TForm2* form
     postIt_ = postIt;
     form2_ = form2;
     form3_ = form3;
-    if (formUnScore_ != nullptr)
+    if (formUnScore_ != nullptr) {
+        formUnScore_->setDestination(destination());
         connect(formUnScore_, &TFormUnScore::aideDemandee, this, &TMainForm::BtnHelpClick);
+    }
 }
 
 // ---------------------------------------------------------------- boxes
@@ -331,6 +333,25 @@ std::array<QString, NbSlots + 1> TMainForm::textesTotaux() const {
     for (int k = 1; k <= NbSlots; ++k)
         textes[k] = Score[k]->text();
     return textes;
+}
+
+void TMainForm::remplaceEcrivain(Ecrivain ecrivain) {
+    ecrivain_ = std::move(ecrivain);
+    if (feuille_ != nullptr)
+        feuille_->remplaceEcrivain(ecrivain_);
+}
+
+void TMainForm::tient(std::unique_ptr<FeuilleOuverte> feuille) {
+    feuille_ = std::move(feuille);
+    if (feuille_ != nullptr)
+        feuille_->remplaceEcrivain(ecrivain_);
+}
+
+Totaux TMainForm::totauxAffiches() const {
+    Totaux t{};
+    for (int k = 1; k <= NbSlots; ++k)
+        t[k] = etat_.Joueur[k].Total;
+    return t;
 }
 
 int TMainForm::boutonMortBas() const {
@@ -413,37 +434,35 @@ void TMainForm::ouvreOuCommence(DialogueFichier ouvrir) {
         if (!proposeFeuilleEnregistree()) {
             // No sheet for now: "Ajouter un score" asks again for the working file.
             etat_.NewSave = fichierTravail();
-            vue_ = empreinteDe(etat_.NewSave);
+            feuille_.reset();
             return;
         }
     }
 }
 
 TMainForm::Ouverture TMainForm::ouvreFeuille(const QString& chemin, bool auDemarrage) {
-    QString erreur;
-    Verrou verrou; // kept only when the sheet opens
-    if (!verrou.prend(chemin, 0, &erreur)) {
+    const QString suite =
+        auDemarrage ? tr("Une nouvelle feuille commence.") : tr("Choisissez une autre feuille.");
+    // Held aside until the chosen sheet is known to open. A new name is a
+    // new sheet, which its first game creates.
+    OuvertureFeuille options;
+    options.creation = true;
+    auto ouverte = FeuilleOuverte::ouvre(chemin, options);
+    if (!ouverte && ouverte.genre() == ErreurFeuille::Genre::Fichier) {
+        interaction_.message(this, rsErreur(), ouverte.message() + QLatin1Char('\n') + suite,
+                             Icone::Erreur);
+        return Ouverture::Refusee;
+    }
+    if (!ouverte) {
         interaction_.message(this, rsErreur(),
-                             erreur + QLatin1Char('\n') +
+                             ouverte.message() + QLatin1Char('\n') +
                                  tr("Choisissez une autre feuille, ou fermez d'abord la fenêtre "
                                     "qui l'a ouverte."),
                              Icone::Erreur);
         return Ouverture::Tenue;
     }
-    const QString suite =
-        auDemarrage ? tr("Une nouvelle feuille commence.") : tr("Choisissez une autre feuille.");
-    // Seen before it is read: a write in between shows as a change later.
-    const Empreinte vue = empreinteDe(chemin);
-    // One reading of the sheet serves the checks, the list, the statistics
-    // and, kept, the recordings to come.
-    auto ini = std::make_unique<IniFile>(chemin);
-    const FeuilleChargee feuille = chargeFeuille(*ini);
-    if (!feuille.erreur.isEmpty()) {
-        interaction_.message(this, rsErreur(), feuille.erreur + QLatin1Char('\n') + suite,
-                             Icone::Erreur);
-        return Ouverture::Refusee;
-    }
-    if (feuille.existe && !feuille.general && QFileInfo(chemin).size() > 0) {
+    std::unique_ptr<FeuilleOuverte> feuille = std::move(*ouverte);
+    if (feuille->chargee().existe && !feuille->chargee().general && QFileInfo(chemin).size() > 0) {
         // Recording into it would drop every line that is not ours.
         interaction_.message(
             this, rsErreur(),
@@ -461,15 +480,11 @@ TMainForm::Ouverture TMainForm::ouvreFeuille(const QString& chemin, bool auDemar
     // chosen one is known to open.
     if (!auDemarrage && !FormClose())
         return Ouverture::Gardee;
-    verrou_.echange(verrou); // the sheet kept until now is let go
+    tient(std::move(feuille)); // the sheet kept until now is let go
     if (!auDemarrage)
         videFenetre(); // at start-up the window is still as designed
     etat_.NewSave = chemin;
-    vue_ = vue;
-    historique_.vide(); // undo never reaches into another sheet
-    feuille_ = std::move(ini);
-    vueFeuille_ = vue;
-    charge(*feuille_, feuille);
+    charge();
     // The next start offers the sheet last opened. The sheet itself is
     // fine: a pointer that cannot be written only costs that offer.
     if (QString erreurPointeur; !ecritPointeur(chemin, &erreurPointeur))
@@ -487,8 +502,8 @@ void TMainForm::ouvreAutreFeuille() {
         ouvrir.nomInitial = etat_.NewSave;
     while (const auto choisi = interaction_.fichierAOuvrir(this, ouvrir)) {
         // The sheet this window already holds: it is open.
-        if (!verrou_.feuille().isEmpty() && QFileInfo(*choisi).absoluteFilePath() ==
-                                                QFileInfo(verrou_.feuille()).absoluteFilePath())
+        if (feuille_ && QFileInfo(*choisi).absoluteFilePath() ==
+                            QFileInfo(feuille_->chemin()).absoluteFilePath())
             return;
         const Ouverture ouverture = ouvreFeuille(*choisi, false);
         if (ouverture == Ouverture::Ouverte) {
@@ -508,20 +523,36 @@ void TMainForm::ouvreAutreFeuille() {
 
 bool TMainForm::commenceFeuilleNeuve() {
     // The working file is this window's before anything touches it.
-    if (!verrou_.prend(fichierTravail(), 0))
-        return false;
+    if (feuille_ == nullptr || feuille_->chemin() != fichierTravail()) {
+        OuvertureFeuille options;
+        options.creation = true;
+        auto ouverte = FeuilleOuverte::ouvre(fichierTravail(), options);
+        if (!ouverte)
+            return false;
+        tient(std::move(*ouverte));
+    }
     BtnRazClick();
     return true;
 }
 
 void TMainForm::Charge(const QString& chemin) {
-    const IniFile ini(chemin);
-    charge(ini, chargeFeuille(ini));
+    // Shown read only: the sheet this window holds, if any, stays held.
+    OuvertureFeuille options;
+    options.lectureSeule = true;
+    options.creation = true;
+    if (auto ouverte = FeuilleOuverte::ouvre(chemin, options)) {
+        std::swap(feuille_, *ouverte);
+        charge();
+        std::swap(feuille_, *ouverte);
+    }
 }
 
-void TMainForm::charge(const IniFile& ini, const FeuilleChargee& feuille) {
+void TMainForm::charge() {
     etat_.Parties = 0;
     donneur_ = 1; // a sheet that does not say who dealt last
+    if (feuille_ == nullptr)
+        return;
+    const FeuilleChargee& feuille = feuille_->chargee();
     if (!feuille.existe || !feuille.general || !feuille.erreur.isEmpty())
         return;
     for (int k = 1; k <= NbSlots; ++k) {
@@ -536,30 +567,23 @@ void TMainForm::charge(const IniFile& ini, const FeuilleChargee& feuille) {
     }
     etat_.Morts = etatApresChargement(feuille, etat_.NewSave).Morts;
     baisseMort(feuille.morts);
-    // Every game the sheet holds, in one go: the list reads its cells from
-    // the loaded numbers. The counter keeps the stored count.
+    // Every game the sheet holds, in one go. The counter keeps the stored count.
     grille_->remplit(feuille.lignes);
     Edit13->setText(QString::number(feuille.parties));
     // The columns share the list's width, as the roster shares it.
     regleLargeurColonnes();
     // The total boxes take the totals of the last visible game, signed and
     // coloured as after a recording.
-    const LigneChargee* derniereVisible = nullptr;
-    for (auto ligne = feuille.lignes.crbegin(); ligne != feuille.lignes.crend(); ++ligne)
-        if (ligne->visible) {
-            derniereVisible = &*ligne;
-            break;
-        }
-    if (derniereVisible != nullptr)
-        for (int m = 1; m <= std::min<qsizetype>(derniereVisible->totaux.size(), NbSlots); ++m)
-            Score[m]->setText(avecSigne(derniereVisible->totaux[m - 1]));
-    for (int k = 1; k <= NbSlots; ++k)
-        coloreTexte(*Score[k], couleurDuSigne(lisEntier(Score[k]->text()).value_or(0)));
-    ChargeStats(etat_, ini, textesTotaux(), compteur());
+    for (int k = 1; k <= NbSlots; ++k) {
+        etat_.Joueur[k].Total = feuille.totaux[k];
+        Score[k]->setText(avecSigne(feuille.totaux[k]));
+        coloreTexte(*Score[k], couleurDuSigne(feuille.totaux[k]));
+    }
+    ChargeStats(etat_, feuille_->texte(), feuille.totaux, feuille.parties);
     montreRaisonsStatsGraphes();
     // The deal passes on from whoever dealt the sheet's last game, as
     // quorvel-cli record reckons it.
-    donneur_ = donneurApres(etat_, feuille.donneur);
+    donneur_ = feuille_->donneurSuivant(etat_);
     montreDonneur();
 }
 
@@ -599,28 +623,36 @@ bool TMainForm::proposeFeuilleEnregistree() {
 }
 
 void TMainForm::BtnRazClick() {
-    if (!verrou_.prend(fichierTravail(), 0)) {
-        // Another window keeps the new sheet of this folder: this one keeps
-        // its own sheet, or opens a saved one.
-        if (!proposeFeuilleEnregistree())
-            return;
-        DialogueFichier ouvrir;
-        ouvrir.nomInitial = QStringLiteral("nouveau.qvl");
-        ouvrir.extension = QStringLiteral("qvl");
-        ouvrir.filtres = filtresFeuille();
-        while (const auto choisi = interaction_.fichierAOuvrir(this, ouvrir)) {
-            const Ouverture ouverture = ouvreFeuille(*choisi, false);
-            if (ouverture == Ouverture::Ouverte || ouverture == Ouverture::Gardee)
+    // The working file is taken before anything touches it; the sheet held
+    // until now is let go only once it is.
+    if (feuille_ == nullptr || feuille_->chemin() != fichierTravail()) {
+        OuvertureFeuille options;
+        options.creation = true;
+        auto ouverte = FeuilleOuverte::ouvre(fichierTravail(), options);
+        if (!ouverte) {
+            // Another window keeps the new sheet of this folder: this one keeps
+            // its own sheet, or opens a saved one.
+            if (!proposeFeuilleEnregistree())
                 return;
-            ouvrir.nomInitial = *choisi;
+            DialogueFichier ouvrir;
+            ouvrir.nomInitial = QStringLiteral("nouveau.qvl");
+            ouvrir.extension = QStringLiteral("qvl");
+            ouvrir.filtres = filtresFeuille();
+            while (const auto choisi = interaction_.fichierAOuvrir(this, ouvrir)) {
+                const Ouverture ouverture = ouvreFeuille(*choisi, false);
+                if (ouverture == Ouverture::Ouverte || ouverture == Ouverture::Gardee)
+                    return;
+                ouvrir.nomInitial = *choisi;
+            }
+            return;
         }
-        return;
+        tient(std::move(*ouverte));
     }
     videFenetre();
     etat_.NewSave = fichierTravail();
     metDeCoteTravail();
-    vue_ = empreinteDe(etat_.NewSave);
-    historique_.vide();
+    // The working file as it now is (put aside: none), with no history.
+    (void)feuille_->relit();
 }
 
 void TMainForm::metDeCoteTravail() {
@@ -648,7 +680,7 @@ void TMainForm::metDeCoteTravail() {
 
 bool TMainForm::FormClose() {
     const QString travail = fichierTravail();
-    if (etat_.NewSave != travail || verrou_.feuille() != travail) {
+    if (feuille_ == nullptr || feuille_->chemin() != travail) {
         // An opened sheet has nothing to save. A leftover working file is kept
         // aside, unless another window keeps its new sheet in it.
         if (etat_.NewSave != travail) {
@@ -656,11 +688,11 @@ bool TMainForm::FormClose() {
             if (travailLibre.prend(travail, 0))
                 metDeCoteTravail();
         }
-        verrou_.relache();
+        feuille_.reset();
         return true;
     }
     if (!travailAContenu(travail)) {
-        verrou_.relache();
+        feuille_.reset();
         return true; // no game recorded: nothing to ask, nothing to change
     }
     DialogueFichier enregistrer;
@@ -670,7 +702,10 @@ bool TMainForm::FormClose() {
     enregistrer.confirmeEcrasement = true;
     const auto nom = interaction_.fichierAEnregistrer(this, enregistrer);
     if (!nom) {
-        const qint32 parties = partiesDe(travail);
+        // The count as the file now says, whoever wrote it last.
+        if (feuille_->changementSurDisque() != Changement::Aucun)
+            (void)feuille_->relit();
+        const qint32 parties = feuille_->nombreParties();
         const QString texte =
             parties == 1
                 ? tr("Vous n'avez pas choisi de nom de fichier : la partie de cette feuille "
@@ -681,46 +716,52 @@ bool TMainForm::FormClose() {
         if (!interaction_.question(this, rsAttention(), texte, Icone::Question, Reponse::Non))
             return false;
         QFile::remove(travail);
-        verrou_.relache();
+        feuille_.reset();
         return true;
     }
     // The save itself refuses a lock file's name and a sheet another window
     // holds; the working file must still be what this window wrote.
     if (!feuilleIntacte())
         return false;
-    const Sauvegarde sauvegarde = sauveFeuilleNeuve(travail, *nom, fichierPointeur());
-    if (!sauvegarde.ok) {
+    const Resultat<Sauvegarde> sauvegarde = feuille_->sauveSous(*nom, fichierPointeur());
+    if (!sauvegarde) {
         interaction_.message(
             this, rsErreur(),
             tr("La feuille n'a pas été enregistrée : %1\nLes parties restent dans « %2 ». "
                "Fermez à nouveau et choisissez un autre nom ou un autre dossier.")
-                .arg(sauvegarde.erreur, travail),
+                .arg(sauvegarde.message(), travail),
             Icone::Erreur);
         return false;
     }
-    if (!sauvegarde.avertissement.isEmpty())
-        interaction_.message(this, rsErreur(), sauvegarde.avertissement, Icone::Avertissement);
-    verrou_.relache();
+    if (!sauvegarde->avertissement.isEmpty())
+        interaction_.message(this, rsErreur(), sauvegarde->avertissement, Icone::Avertissement);
+    feuille_.reset();
     return true;
 }
 
 bool TMainForm::feuilleIntacte() {
-    const QString& feuille = etat_.NewSave;
-    QString erreur;
-    if (!verrou_.prend(feuille, 0, &erreur)) {
-        const bool travail = feuille == fichierTravail();
-        interaction_.message(
-            this, rsErreur(),
-            erreur + QLatin1Char('\n') +
-                (travail ? tr("Rien n'a été écrit. Une autre fenêtre de Quorvel tient une "
-                              "nouvelle feuille dans ce dossier : ajoutez les scores dans cette "
-                              "fenêtre-là, ou ouvrez une feuille enregistrée.")
-                         : tr("Rien n'a été écrit. Ajoutez les scores dans la fenêtre qui a "
-                              "ouvert cette feuille.")),
-            Icone::Erreur);
-        return false;
+    const QString& chemin = etat_.NewSave;
+    if (feuille_ == nullptr || feuille_->chemin() != chemin || feuille_->lectureSeule()) {
+        // No sheet held (another window kept this folder's new sheet): taken now if free.
+        OuvertureFeuille options;
+        options.creation = true;
+        auto ouverte = FeuilleOuverte::ouvre(chemin, options);
+        if (!ouverte) {
+            const bool travail = chemin == fichierTravail();
+            interaction_.message(
+                this, rsErreur(),
+                ouverte.message() + QLatin1Char('\n') +
+                    (travail ? tr("Rien n'a été écrit. Une autre fenêtre de Quorvel tient une "
+                                  "nouvelle feuille dans ce dossier : ajoutez les scores dans "
+                                  "cette fenêtre-là, ou ouvrez une feuille enregistrée.")
+                             : tr("Rien n'a été écrit. Ajoutez les scores dans la fenêtre qui a "
+                                  "ouvert cette feuille.")),
+                Icone::Erreur);
+            return false;
+        }
+        tient(std::move(*ouverte));
     }
-    const Changement c = changement(vue_, empreinteDe(feuille));
+    const Changement c = feuille_->changementSurDisque();
     if (c == Changement::Aucun)
         return true;
     if (c == Changement::Supprime) {
@@ -728,7 +769,7 @@ bool TMainForm::feuilleIntacte() {
         // showed, the only copy left of the totals.
         interaction_.message(
             this, rsErreur(),
-            texteChangement(c, feuille) + QLatin1Char('\n') +
+            texteChangement(c, chemin) + QLatin1Char('\n') +
                 tr("Rien n'a été écrit et la feuille n'a pas été recréée. Remettez le fichier à "
                    "sa place pour continuer, ou appuyez sur « remise a zero » pour commencer une "
                    "nouvelle feuille."),
@@ -737,7 +778,7 @@ bool TMainForm::feuilleIntacte() {
     }
     interaction_.message(
         this, rsErreur(),
-        texteChangement(c, feuille) + QLatin1Char('\n') +
+        texteChangement(c, chemin) + QLatin1Char('\n') +
             tr("Rien n'a été écrit. La fenêtre montre maintenant la feuille telle qu'elle est sur "
                "le disque : vérifiez-la, puis recommencez."),
         Icone::Avertissement);
@@ -748,15 +789,16 @@ bool TMainForm::feuilleIntacte() {
 void TMainForm::rechargeFeuille() {
     // The sheet as it now is, read from scratch; a removed one is not there
     // to show, and the screen keeps what it showed.
-    if (!QFileInfo::exists(etat_.NewSave))
+    if (feuille_ == nullptr || !QFileInfo::exists(etat_.NewSave))
         return;
-    // Seen before it is read, as at opening; the list stays where it was scrolled.
+    // The list stays where it was scrolled.
     const int defilement = ListeParties->verticalScrollBar()->value();
-    vue_ = empreinteDe(etat_.NewSave);
-    feuille_ = std::make_unique<IniFile>(etat_.NewSave);
-    vueFeuille_ = vue_;
+    if (const Resultat<Fait> lu = feuille_->relit(); !lu) {
+        interaction_.message(this, rsErreur(), lu.message(), Icone::Erreur);
+        return;
+    }
     videFenetre();
-    charge(*feuille_, chargeFeuille(*feuille_));
+    charge();
     ListeParties->doItemsLayout(); // the scroll range must count the rows
     ListeParties->verticalScrollBar()->setValue(defilement);
     if (form3_ != nullptr && form3_->isVisible())
@@ -765,17 +807,9 @@ void TMainForm::rechargeFeuille() {
         form2_->FormShow();
 }
 
-std::unique_ptr<IniFile>& TMainForm::feuilleGardee() {
-    if (feuille_ == nullptr || feuille_->chemin() != etat_.NewSave || vueFeuille_ != vue_) {
-        feuille_ = std::make_unique<IniFile>(etat_.NewSave);
-        vueFeuille_ = vue_;
-    }
-    return feuille_;
-}
-
 void TMainForm::noteFeuille() {
-    // The kept sheet no longer describes the file: read again when next needed.
-    vue_ = empreinteDe(etat_.NewSave);
+    if (feuille_ != nullptr)
+        (void)feuille_->relit();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -976,43 +1010,84 @@ std::optional<TailleTable> TMainForm::tailleDesBoites() {
     return taille;
 }
 
+DestinationPartie TMainForm::destination() {
+    DestinationPartie d;
+    d.tientPartie = [this](qint32 n) { return feuille_ != nullptr && feuille_->tientPartie(n); };
+    d.changee = [this]() -> std::optional<QString> {
+        if (feuille_ == nullptr)
+            return std::nullopt;
+        const Changement c = feuille_->changementSurDisque();
+        if (c == Changement::Aucun)
+            return std::nullopt;
+        return texteChangement(c, feuille_->chemin());
+    };
+    d.enregistre = [this](const PartieAEnregistrer& partie) -> Resultat<PartieEnregistree> {
+        if (feuille_ == nullptr)
+            return ErreurFeuille{ErreurFeuille::Genre::Fichier,
+                                 tr("Aucune feuille n'est ouverte.")};
+        return feuille_->enregistre(etat_, partie);
+    };
+    return d;
+}
+
+void TMainForm::montreEchec(const ErreurFeuille& erreur) {
+    const bool changee = erreur.genre == ErreurFeuille::Genre::Changee;
+    interaction_.message(this, rsErreur(), erreur.message,
+                         changee ? Icone::Avertissement : Icone::Erreur);
+    if (changee)
+        rechargeFeuille(); // the object read it again: the window shows it
+}
+
 void TMainForm::AjouterScoreClick() {
     const std::optional<TailleTable> table = tailleDesBoites();
     if (!table)
         return;
     const TailleTable taille = *table;
-    const qint64 numero = static_cast<qint64>(compteurEntier()) + 1;
-    if (formUnScore_ == nullptr || !feuilleIntacte())
+    const qint64 suivant = static_cast<qint64>(compteurEntier()) + 1;
+    if (formUnScore_ == nullptr)
         return;
-    const std::optional<ContenuFichier> avant = avantModification();
+    if (suivant > std::numeric_limits<qint32>::max()) {
+        interaction_.message(this, rsErreur(),
+                             tr("La feuille compte déjà %1 parties, le plus grand nombre qu'elle "
+                                "puisse tenir : commencez une nouvelle feuille.")
+                                 .arg(compteurEntier()),
+                             Icone::Erreur);
+        return;
+    }
+    if (!feuilleIntacte())
+        return;
+    const qint32 numero = static_cast<qint32>(suivant);
     const int enJeu = taille.Nombre + taille.Morts;
     const int donne = donneur();
     formUnScore_->setDonneur(donne);
-    // The game goes into the kept sheet, written once; nothing is read again.
-    std::unique_ptr<IniFile>& feuille = feuilleGardee();
-    if (formUnScore_->ouvre(QString::number(numero), vue_, feuille) == QDialog::Accepted) {
-        vue_ = formUnScore_->empreinte(); // the sheet as the recording wrote it
-        vueFeuille_ = vue_;
-        noteModification(tr("l'enregistrement de la partie n°%1").arg(formUnScore_->numero()),
-                         avant, formUnScore_->octetsEcrits());
+    // "Ok" hands the game to the open sheet, which writes it once.
+    if (formUnScore_->ouvre(numero) == QDialog::Accepted && formUnScore_->enregistree()) {
+        const PartieEnregistree partie = *formUnScore_->enregistree();
+        for (int k = 1; k <= NbSlots; ++k)
+            etat_.Joueur[k].Total = partie.totaux[k];
+        if (partie.correction) {
+            // A game replaced under its number: every later total follows.
+            suitLaFeuille();
+            return;
+        }
         donneur_ = donneurSuivant(donne, enJeu);
         montreDonneur();
-        rafraichitApresPartie(formUnScore_->numero());
+        rafraichitApresPartie(partie.numero);
         // A game replaced below the sheet's last: the counter keeps the
         // sheet's count, so the next game takes the next free number.
-        const qint32 tenues = formUnScore_->partiesEnregistrees();
+        const qint32 tenues = partie.parties;
         if (tenues > compteurEntier()) {
             Edit13->setText(QString::number(tenues));
             etat_.Parties = tenues < std::numeric_limits<qint32>::max() ? tenues + 1 : tenues;
-            formUnScore_->setNumero(QString::number(etat_.Parties));
+            formUnScore_->setNumero(etat_.Parties);
         }
     } else if (formUnScore_->feuilleChangee()) {
         rechargeFeuille(); // the entry said why nothing was written
     }
 }
 
-void TMainForm::rafraichitApresPartie(const QString& numero) {
-    Edit13->setText(numero);
+void TMainForm::rafraichitApresPartie(qint32 numero) {
+    Edit13->setText(QString::number(numero));
     for (int k = 1; k <= NbSlots; ++k) {
         const qint32 total = etat_.Joueur[k].Total;
         Score[k]->setText(avecSigne(total));
@@ -1040,13 +1115,14 @@ void TMainForm::rafraichitApresPartie(const QString& numero) {
     if (etat_.Parties < std::numeric_limits<qint32>::max())
         ++etat_.Parties;
     if (formUnScore_ != nullptr)
-        formUnScore_->setNumero(QString::number(etat_.Parties));
+        formUnScore_->setNumero(etat_.Parties);
     if (celluleListe(1, 0).isEmpty())
         for (int k = 1; k <= NbSlots; ++k)
             if (k <= 3 || !Nom[k]->text().isEmpty())
                 setCelluleListe(k, 0, Nom[k]->text());
-    // From the sheet as kept: a recording has just written it.
-    ChargeStats(etat_, *feuilleGardee(), textesTotaux(), compteur());
+    // From the open sheet: a recording has just written it.
+    if (feuille_ != nullptr)
+        ChargeStats(etat_, feuille_->texte(), totauxAffiches(), compteurEntier());
     if (form3_ != nullptr && form3_->isVisible())
         form3_->update();
     if (form2_ != nullptr && form2_->isVisible())
@@ -1073,7 +1149,8 @@ bool TMainForm::assezDeParties(const QString& raison) {
 }
 
 void TMainForm::BtnStatsClick() {
-    ChargeStats(etat_, etat_.NewSave, textesTotaux(), compteur());
+    if (feuille_ != nullptr)
+        ChargeStats(etat_, feuille_->texte(), totauxAffiches(), compteurEntier());
     if (!assezDeParties(tr("Les statistiques s'ouvrent à partir de trois parties ; la liste "
                            "n'en compte que %1.")))
         return;
@@ -1123,8 +1200,23 @@ void TMainForm::Label11DblClick() {
 }
 
 void TMainForm::exporte() {
+    // The sheet shown; read once, read only, when this window holds none.
+    std::unique_ptr<FeuilleOuverte> lue;
+    const FeuilleOuverte* feuille = feuille_.get();
+    if (feuille == nullptr) {
+        OuvertureFeuille options;
+        options.lectureSeule = true;
+        options.creation = true;
+        auto ouverte = FeuilleOuverte::ouvre(etat_.NewSave, options);
+        if (!ouverte) {
+            interaction_.message(this, rsErreur(), ouverte.message(), Icone::Erreur);
+            return;
+        }
+        lue = std::move(*ouverte);
+        feuille = lue.get();
+    }
     QString erreur;
-    if (!ExportDonnees(etat_.NewSave, fichierExport(), &erreur)) {
+    if (!ExportDonnees(feuille->texte(), fichierExport(), &erreur)) {
         interaction_.message(this, rsErreur(), erreur, Icone::Erreur);
         return;
     }
@@ -1148,8 +1240,9 @@ void TMainForm::ListePartiesMouseDown(Qt::MouseButton bouton, QPoint pointListe)
         if (r == 0 && c > 0 && c <= NbSlots) {
             afficheResume(c);
         } else if (r >= 1 && r < nbLignesListe()) {
-            for (const QString& ligne : DetailPartie(etat_.NewSave, celluleListe(0, r)))
-                postIt_->ajouteLigne(ligne);
+            if (const std::optional<qint32> n = grille_->numero(r); n && feuille_ != nullptr)
+                for (const QString& ligne : feuille_->detail(*n))
+                    postIt_->ajouteLigne(ligne);
         } else {
             postIt_->ajouteLigne(
                 tr("Quorvel 2, la feuille de marque du Tarot, par l'équipe de Quorvel"));
@@ -1168,29 +1261,25 @@ void TMainForm::ListePartiesMouseUp() {
 }
 
 void TMainForm::afficheResume(int c) {
-    ChargeStats(etat_, etat_.NewSave, textesTotaux(), compteur());
+    if (feuille_ != nullptr)
+        ChargeStats(etat_, feuille_->texte(), totauxAffiches(), compteurEntier());
     for (const QString& ligne : resumeJoueur(etat_.Joueur[c], compteurEntier()))
         postIt_->ajouteLigne(ligne);
 }
 
 void TMainForm::annuleOuRestaure(int ligne) {
-    const QString numero = celluleListe(0, ligne);
-    if (numero.isEmpty())
+    const std::optional<qint32> numero = grille_->numero(ligne);
+    if (!numero)
         return; // a row without a game number holds no game
     if (!feuilleIntacte())
         return;
-    IniFile feuille(etat_.NewSave);
-    if (!feuille.erreur().isEmpty()) {
-        interaction_.message(this, rsErreur(), feuille.erreur(), Icone::Erreur);
-        return;
-    }
-    const Annulation annulation = annulationDe(feuille, numero);
+    const Annulation annulation = feuille_->annulation(*numero);
     // Enter and Escape keep the game as it is.
     const int reponse =
         interaction_.choix(this, rsAttention(), annulation.question, Icone::Aucune,
                            {tr("Oui"), tr("Non"), tr("Corriger…")}, reponseNon, reponseNon);
     if (reponse == reponseCorriger) {
-        corrigePartie(numero);
+        corrigePartie(*numero);
         return;
     }
     if (reponse != reponseOui)
@@ -1198,35 +1287,24 @@ void TMainForm::annuleOuRestaure(int ligne) {
     // Changed while the question was up: nothing is written.
     if (!feuilleIntacte())
         return;
-    const std::optional<ContenuFichier> avant = avantModification();
-    QString erreur;
-    if (!basculeVisibilite(feuille, numero, &erreur)) {
-        interaction_.message(this, rsErreur(), erreur, Icone::Erreur);
-        noteFeuille();
+    if (const Resultat<Annulation> r = feuille_->basculeVisibilite(*numero); !r) {
+        montreEchec(r.erreur());
         return;
     }
-    noteFeuille();
-    noteModification(annulation.visible ? tr("l'annulation de la partie n°%1").arg(numero)
-                                        : tr("la récupération de la partie n°%1").arg(numero),
-                     avant, feuille.octets());
+    LbHistorique->hide(); // what it said was undone is no longer the last word
     suitLaFeuille();
 }
 
-void TMainForm::corrigePartie(const QString& numero) {
+void TMainForm::corrigePartie(qint32 numero) {
     if (formUnScore_ == nullptr || !feuilleIntacte())
         return;
-    const IniFile feuille(etat_.NewSave);
-    if (!feuille.erreur().isEmpty()) {
-        interaction_.message(this, rsErreur(), feuille.erreur(), Icone::Erreur);
-        return;
-    }
-    const std::optional<qint32> n = lisEntier(numero);
-    const std::optional<PartieRelue> partie = n ? partieRelue(feuille, *n) : std::nullopt;
+    const std::optional<PartieRelue> partie = feuille_->partie(numero);
     if (!partie) {
         interaction_.message(this, rsErreur(),
                              tr("La feuille « %1 » n'a pas de partie n°%2 : il n'y a rien à "
                                 "corriger. Cliquez sur la ligne d'une partie enregistrée.")
-                                 .arg(QDir::toNativeSeparators(etat_.NewSave), numero),
+                                 .arg(QDir::toNativeSeparators(etat_.NewSave))
+                                 .arg(numero),
                              Icone::Erreur);
         return;
     }
@@ -1234,8 +1312,8 @@ void TMainForm::corrigePartie(const QString& numero) {
     if (!table)
         return;
     // A correction keeps the table: say so before any question is asked.
-    if (feuille.sectionExiste(QStringLiteral("general"))) {
-        const TailleTable stockee = tailleStockee(feuille);
+    if (feuille_->chargee().general) {
+        const TailleTable stockee = tailleStockee(feuille_->texte());
         if (stockee.Nombre != table->Nombre || stockee.Morts != table->Morts) {
             interaction_.message(
                 this, rsErreur(),
@@ -1252,10 +1330,8 @@ void TMainForm::corrigePartie(const QString& numero) {
             return;
         }
     }
-    const std::optional<ContenuFichier> avant = avantModification();
-    if (formUnScore_->ouvreCorrection(*partie, vue_) == QDialog::Accepted) {
-        vue_ = formUnScore_->empreinte();
-        noteModification(tr("la correction de la partie n°%1").arg(numero), avant);
+    if (formUnScore_->ouvreCorrection(*partie) == QDialog::Accepted) {
+        LbHistorique->hide();
         suitLaFeuille();
     } else if (formUnScore_->feuilleChangee()) {
         rechargeFeuille(); // the entry said why nothing was written
@@ -1263,33 +1339,6 @@ void TMainForm::corrigePartie(const QString& numero) {
 }
 
 // ---------------------------------------------------------------- undo and redo
-
-std::optional<ContenuFichier> TMainForm::avantModification() const {
-    // Unchanged since this window's last change: its bytes are known.
-    if (empreinteEcrite_.existe && empreinteDe(etat_.NewSave) == empreinteEcrite_)
-        return contenuEcrit_;
-    return contenuDe(etat_.NewSave);
-}
-
-void TMainForm::noteModification(const QString& libelle, const std::optional<ContenuFichier>& avant,
-                                 const std::optional<QByteArray>& apres) {
-    std::optional<ContenuFichier> ecrit;
-    if (apres)
-        ecrit = ContenuFichier{true, *apres};
-    else
-        ecrit = contenuDe(etat_.NewSave);
-    // Only a change whose both ends are known, and the file still as this
-    // window wrote it, can be taken back byte for byte.
-    if (!avant || !ecrit || empreinteDe(etat_.NewSave) != vue_) {
-        historique_.vide();
-        empreinteEcrite_ = {};
-        return;
-    }
-    historique_.note(libelle, etat_.NewSave, *avant, *ecrit);
-    contenuEcrit_ = *ecrit;
-    empreinteEcrite_ = vue_;
-    LbHistorique->hide(); // what it said was undone is no longer the last word
-}
 
 void TMainForm::defait() {
     parcourtHistorique(false);
@@ -1300,26 +1349,23 @@ void TMainForm::refait() {
 }
 
 void TMainForm::parcourtHistorique(bool refaire) {
-    if (historique_.feuille() != etat_.NewSave)
-        historique_.vide(); // never across another sheet
-    if (refaire ? !historique_.peutRefaire() : !historique_.peutDefaire()) {
+    if (feuille_ == nullptr || (refaire ? !feuille_->peutRefaire() : !feuille_->peutDefaire())) {
         montreHistorique(refaire ? tr("Rien à refaire.") : tr("Rien à défaire."));
         return;
     }
     // Another program's change is never written over: told, and shown.
     if (!feuilleIntacte())
         return;
-    const Historique::Resultat r = refaire ? historique_.refait() : historique_.defait();
-    if (!r.ok) {
-        interaction_.message(this, rsErreur(), r.erreur,
-                             r.fichierChange ? Icone::Avertissement : Icone::Erreur);
+    const Resultat<QString> r = refaire ? feuille_->refait() : feuille_->defait();
+    if (!r) {
+        interaction_.message(this, rsErreur(), r.message(),
+                             r.genre() == ErreurFeuille::Genre::Changee ? Icone::Avertissement
+                                                                        : Icone::Erreur);
         return;
     }
-    noteFeuille();
-    empreinteEcrite_ = {};
     suitLaFeuille();
-    montreHistorique(refaire ? tr("Refait : %1 (Ctrl+Z pour défaire)").arg(r.libelle)
-                             : tr("Défait : %1 (Ctrl+Maj+Z pour refaire)").arg(r.libelle));
+    montreHistorique(refaire ? tr("Refait : %1 (Ctrl+Z pour défaire)").arg(*r)
+                             : tr("Défait : %1 (Ctrl+Maj+Z pour refaire)").arg(*r));
 }
 
 void TMainForm::montreHistorique(const QString& texte) {
@@ -1333,8 +1379,13 @@ void TMainForm::montreHistorique(const QString& texte) {
 }
 
 void TMainForm::suitLaFeuille() {
-    if (QFileInfo::exists(etat_.NewSave)) {
-        rechargeFeuille();
+    if (feuille_ != nullptr && feuille_->existe()) {
+        // The window shows the sheet as the object holds it: nothing is read.
+        const int defilement = ListeParties->verticalScrollBar()->value();
+        videFenetre();
+        charge();
+        ListeParties->doItemsLayout(); // the scroll range must count the rows
+        ListeParties->verticalScrollBar()->setValue(defilement);
     } else {
         // Its first game undone, a new sheet has no file any more: the window
         // is empty again, with the names as they were typed.
@@ -1342,7 +1393,6 @@ void TMainForm::suitLaFeuille() {
         for (int k = 1; k <= NbSlots; ++k)
             noms[k] = Nom[k]->isHidden() ? QString() : Nom[k]->text();
         videFenetre();
-        vue_ = empreinteDe(etat_.NewSave);
         for (int k = 1; k <= NbSlots && !noms[k].isEmpty(); ++k) {
             Nom[k]->setText(noms[k]);
             Nom[k]->show();
@@ -1358,19 +1408,18 @@ void TMainForm::suitLaFeuille() {
 }
 
 bool TMainForm::renommeDansLesParties(const QString& ancien, const QString& nouveau) {
-    if (!QFileInfo::exists(etat_.NewSave))
+    if (feuille_ == nullptr || !feuille_->existe() || feuille_->lectureSeule())
         return false;
     {
         // Only a name the sheet's roster holds, and that earlier games name.
-        const IniFile feuille(etat_.NewSave);
-        if (!feuille.erreur().isEmpty() || !feuille.refusEcriture().isEmpty())
+        const IniFile& texte = feuille_->texte();
+        if (!texte.refusEcriture().isEmpty())
             return false;
         bool auRoster = false;
         for (int k = 1; k <= NbSlots; ++k)
-            auRoster = auRoster ||
-                       feuille.litTexte(QStringLiteral("general"),
-                                        QStringLiteral("Joueur_%1").arg(k), QString()) == ancien;
-        if (!auRoster || !nomDansParties(feuille, ancien))
+            auRoster =
+                auRoster || texte.litTexte(sectionGeneral(), cleJoueur(k), QString()) == ancien;
+        if (!auRoster || !nomDansParties(texte, ancien))
             return false;
     }
     if (!interaction_.question(
@@ -1385,17 +1434,11 @@ bool TMainForm::renommeDansLesParties(const QString& ancien, const QString& nouv
     // Changed by another program: the window now shows the sheet as it is.
     if (!feuilleIntacte())
         return true;
-    IniFile feuille(etat_.NewSave);
-    const std::optional<ContenuFichier> avant = avantModification();
-    QString erreur;
-    if (!renommeJoueur(feuille, ancien, nouveau, &erreur)) {
-        interaction_.message(this, rsErreur(), erreur, Icone::Erreur);
-        noteFeuille();
-        return false;
+    if (const Resultat<Fait> r = feuille_->renomme(ancien, nouveau); !r) {
+        montreEchec(r.erreur());
+        return r.genre() == ErreurFeuille::Genre::Changee;
     }
-    noteFeuille();
-    noteModification(tr("le changement de nom de « %1 » en « %2 »").arg(ancien, nouveau), avant,
-                     feuille.octets());
+    LbHistorique->hide();
     suitLaFeuille();
     return true;
 }

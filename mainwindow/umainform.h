@@ -10,18 +10,15 @@
 
 #include "core/etat.h"
 #include "graph/echelle.h"
-#include "storage/empreinte.h"
-#include "storage/historique.h"
-#include "storage/verrou.h"
+#include "storage/feuilleouverte.h"
 
 class GrilleListe;
-class IniFile;
 class Interaction;
 struct DialogueFichier;
-struct FeuilleChargee;
 class TForm2;
 class TForm3;
 class TFormUnScore;
+struct DestinationPartie;
 class TPostIt;
 class QButtonGroup;
 class QComboBox;
@@ -53,6 +50,13 @@ public:
     qint32 compteurEntier() const;
     // The texts of the total boxes Score1..Score7 (index 0 unused).
     std::array<QString, NbSlots + 1> textesTotaux() const;
+    // Puts the sheet's bytes on disk through `ecrivain` (tests count the
+    // writes or make them fail); empty: the atomic writer.
+    void remplaceEcrivain(Ecrivain ecrivain);
+    // The totals the boxes show, slots 1..7.
+    Totaux totauxAffiches() const;
+    // The sheet this window shows and holds; nullptr when it holds none.
+    const FeuilleOuverte* feuille() const { return feuille_.get(); }
 
     // The list of games as the sheet sees it: row 0 is the header row, column 0
     // the game numbers (both carried by the table's own headers).
@@ -86,14 +90,14 @@ public:
     // wrote. Otherwise nothing may be written: the user has been told why and
     // what to do, and the window shows the sheet as it now is.
     bool feuilleIntacte();
-    // After this window (or the score entry it opened) read or wrote the sheet.
+    // The sheet on disk taken as it now is, as if this window had written it.
     void noteFeuille();
     // The sheet whose lock this window holds; empty when it holds none.
-    QString feuilleTenue() const { return verrou_.feuille(); }
+    QString feuilleTenue() const { return feuille_ ? feuille_->chemin() : QString(); }
 
     // Steps after a game was recorded as game `numero`: totals, row, header,
     // statistics, and the statistics and graph windows when visible.
-    void rafraichitApresPartie(const QString& numero);
+    void rafraichitApresPartie(qint32 numero);
     void BtnStatsClick();
     void BtnGraphClick();
     void BtnHelpClick();
@@ -111,7 +115,7 @@ public:
     void ListePartiesMouseDown(Qt::MouseButton bouton, QPoint pointListe);
     void ListePartiesMouseUp();
     // Reopens game `numero` in the score entry; "Ok" replaces it.
-    void corrigePartie(const QString& numero);
+    void corrigePartie(qint32 numero);
     // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y: the last change this window made to
     // its sheet (a game recorded, cancelled, restored or corrected, a name
     // changed in the games) taken back or done again.
@@ -164,27 +168,24 @@ private:
     std::unique_ptr<GrilleListe> grille_;
     bool dejaMontree_ = false;
     bool rendLeFocus_ = false; // a refused box takes the focus back: not an edit
-    Verrou verrou_;            // on NewSave, from the moment it is taken until it is let go
-    Empreinte vue_;            // NewSave as this window last read or wrote it
-    // NewSave parsed, as it was when it was the file vueFeuille_ describes:
-    // a recording writes into it, the list and the statistics read it.
-    std::unique_ptr<IniFile> feuille_;
-    Empreinte vueFeuille_;
+    // NewSave, open: its lock, its text, its undo history. Every read and
+    // write of the sheet goes through it.
+    std::unique_ptr<FeuilleOuverte> feuille_;
+    Ecrivain ecrivain_;
+    // Holds `feuille` (the sheet held until now is let go).
+    void tient(std::unique_ptr<FeuilleOuverte> feuille);
     QString langueAide_ = QStringLiteral("fr");
     int donneur_ = 1; // as chosen or passed on; donneur() keeps it in play
-
-    // The changes made to NewSave since it was opened, to undo and redo.
-    Historique historique_;
     QTimer* effaceHistorique_ = nullptr;
-    // The sheet's bytes as this window's last change left them, while the
-    // file is still the one described by empreinteEcrite_: the next change
-    // starts from them without reading the file again.
-    ContenuFichier contenuEcrit_;
-    Empreinte empreinteEcrite_;
 
     void construit();
-    // Charge from a sheet already read.
-    void charge(const IniFile& ini, const FeuilleChargee& feuille);
+    // The window filled from the open sheet.
+    void charge();
+    // What "Ok" of the score entry hands the game to: the open sheet.
+    DestinationPartie destination();
+    // A failed change: the message, and the window follows a sheet that
+    // another program changed.
+    void montreEchec(const ErreurFeuille& erreur);
     void ordreTabulation();
     QWidget* nouveauLabel(const QString& nom, const QString& texte, QPoint place);
 
@@ -217,17 +218,9 @@ private:
     // window shows from it: roster, totals, list, statistics, and the
     // statistics and graph windows when they are open.
     void rechargeFeuille();
-    // The kept sheet, read again first when it is not the file vue_ describes.
-    std::unique_ptr<IniFile>& feuilleGardee();
     // After a change written here, an undo or a redo: the window, the
     // statistics and the graph show the sheet as it now is.
     void suitLaFeuille();
-    // The sheet's bytes before a change (nothing when they cannot be read: the
-    // change is then not undoable); after the write, the step is noted.
-    std::optional<ContenuFichier> avantModification() const;
-    // apres: the bytes written, when known; otherwise the file is read.
-    void noteModification(const QString& libelle, const std::optional<ContenuFichier>& avant,
-                          const std::optional<QByteArray>& apres = std::nullopt);
     void parcourtHistorique(bool refaire);
     void montreHistorique(const QString& texte);
     // Once a roster name was changed: when earlier games name the player, asks

@@ -20,7 +20,7 @@ constexpr int MargeColonne = 8;   // room around a fitted cell's text
 
 } // namespace
 
-TForm2::TForm2(const EtatFeuille& etat, std::function<QString()> compteur,
+TForm2::TForm2(const EtatFeuille& etat, std::function<qint32()> compteur,
                QWidget* fenetrePrincipale)
     : QWidget(fenetrePrincipale, Qt::Window), etat_(etat), compteur_(std::move(compteur)),
       fenetrePrincipale_(fenetrePrincipale),
@@ -53,7 +53,7 @@ void TForm2::setLargeurBureau(std::function<int()> largeurBureau) {
 }
 
 void TForm2::FormShow() {
-    remplis(TableStats(etat_, compteur_ ? compteur_() : QString()));
+    remplis(TableStats(etat_, compteur_ ? compteur_() : 0));
 }
 
 namespace {

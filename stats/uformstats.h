@@ -15,8 +15,8 @@ class TForm2 final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm2)
 public:
-    // compteur gives the main window's game counter text when the grid is filled.
-    TForm2(const EtatFeuille& etat, std::function<QString()> compteur, QWidget* fenetrePrincipale);
+    // compteur gives the main window's game count when the grid is filled.
+    TForm2(const EtatFeuille& etat, std::function<qint32()> compteur, QWidget* fenetrePrincipale);
 
     void FormShow();     // the fill
     void FormActivate(); // the placement beside the main window
@@ -34,7 +34,7 @@ protected:
 
 private:
     const EtatFeuille& etat_;
-    std::function<QString()> compteur_;
+    std::function<qint32()> compteur_;
     QWidget* fenetrePrincipale_;
     std::function<int()> largeurBureau_;
 

@@ -137,32 +137,18 @@ int joueursEnJeu(const EtatFeuille& etat) {
 
 } // namespace
 
-void ChargeStats(EtatFeuille& etat, const QString& fichier, const std::array<QString, 8>& totaux,
-                 const QString& compteur) {
-    ChargeStats(etat, IniFile(fichier), totaux, compteur);
-}
-
-void ChargeStats(EtatFeuille& etat, const IniFile& ini, const std::array<QString, 8>& totaux,
-                 const QString& compteur) {
+void ChargeStats(EtatFeuille& etat, const IniFile& ini, const Totaux& totaux, qint32 compteur) {
     for (int k = 1; k <= NbSlots; ++k) {
         TJoueur& j = etat.Joueur[size_t(k)];
         const QString nom = j.Noms;
         j = TJoueur{};
         j.Noms = nom;
     }
-    // The boxes in slot order; the first that is not an integer ends the reading.
-    for (int k = 1; k <= NbSlots; ++k) {
-        if (k > 3 && totaux[size_t(k)].isEmpty())
-            continue;
-        const auto t = lisEntier(totaux[size_t(k)]);
-        if (!t)
-            break;
-        etat.Joueur[size_t(k)].Total = *t;
-    }
+    for (int k = 1; k <= NbSlots; ++k)
+        etat.Joueur[size_t(k)].Total = totaux[size_t(k)];
 
-    // A counter that is not an integer counts no game; an absurd one goes no
-    // further than the games the sheet holds.
-    const QList<qint32> parties = numerosParties(ini, lisEntier(compteur).value_or(0));
+    // An absurd counter goes no further than the games the sheet holds.
+    const QList<qint32> parties = numerosParties(ini, compteur);
 
     std::array<Cumul, NbSlots + 1> c{};
     // Each counted game's taker and margin, kept for the spreads below, which
@@ -277,14 +263,14 @@ void ChargeStats(EtatFeuille& etat, const IniFile& ini, const std::array<QString
     }
 }
 
-QList<QStringList> TableStats(const EtatFeuille& etat, const QString& compteur) {
+QList<QStringList> TableStats(const EtatFeuille& etat, qint32 compteur) {
     const QStringList etiquettes = {
         rsNom(),          rsScore(),         rsPrises(),       rsGardes(),       rsGardesSans(),
         rsGardesContre(), rsContratsGagn(),  rsContratsPerd(), rsTauxDAttaque(), rsTauxDeRussit(),
         rsChelems(),      rsPoignes(),       rsPetitAuBout(),  rsGainMoyen(),    rsEcartTypeSur(),
         rsPerteMoyenne(), rsEcartTypeSur2(), rsMoyenneGloba(), rsEcartTypeGlo()};
     const int enJeu = joueursEnJeu(etat);
-    const qint64 parties = lisEntier(compteur).value_or(0);
+    const qint64 parties = compteur;
 
     QList<QStringList> table;
     for (const QString& e : etiquettes)

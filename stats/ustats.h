@@ -11,15 +11,11 @@
 
 class IniFile;
 
-// totaux[k] is the text of total box Score<k> (k = 1..7); compteur the game
-// counter box (not an integer: 0 games). Sets every statistics field and Total
-// of the seven slots, and Nombre from the sheet.
-void ChargeStats(EtatFeuille& etat, const QString& fichier, const std::array<QString, 8>& totaux,
-                 const QString& compteur);
-// The same over a sheet already opened.
-void ChargeStats(EtatFeuille& etat, const IniFile& feuille, const std::array<QString, 8>& totaux,
-                 const QString& compteur);
+// totaux[k] is the total of slot k (k = 1..7) as the total boxes show it;
+// parties the game counter (the games 1..parties are read). Sets every
+// statistics field and Total of the seven slots, and Nombre from the sheet.
+void ChargeStats(EtatFeuille& etat, const IniFile& feuille, const Totaux& totaux, qint32 parties);
 
 // The statistics window's table: rows 0 to 18, each with Nombre + Morts + 1
 // cells (labels in column 0). Empty cells as the window shows them.
-QList<QStringList> TableStats(const EtatFeuille& etat, const QString& compteur);
+QList<QStringList> TableStats(const EtatFeuille& etat, qint32 parties);

@@ -3,12 +3,13 @@
 #include "core/uresstrings.h"
 #include "storage/chargement.h"
 #include "storage/detailpartie.h"
+#include "storage/disposition.h"
 #include "storage/inifile.h"
 #include "storage/recalcul.h"
 
 #include <algorithm>
 
-Annulation annulationDe(const IniFile& feuille, const QString& numero) {
+Annulation annulationDe(const IniFile& feuille, qint32 numero) {
     const IniFile::SectionLue s = feuille.section(sectionPartie(numero));
     Annulation a;
     a.visible = partieVisible(s);
@@ -19,24 +20,19 @@ Annulation annulationDe(const IniFile& feuille, const QString& numero) {
     return a;
 }
 
-bool basculeVisibilite(IniFile& feuille, const QString& numero, QString* erreur) {
-    bool refusee = false;
-    return basculeVisibilite(feuille, numero, erreur, refusee);
-}
-
-bool basculeVisibilite(IniFile& feuille, const QString& numero, QString* erreur, bool& refusee) {
+bool basculeVisibilite(IniFile& feuille, qint32 numero, QString* erreur, bool& refusee) {
     refusee = false;
     const QString section = sectionPartie(numero);
     const bool visible = partieVisible(feuille.section(section));
     // The changes as they stand, before the key moves.
     QList<EcartPartie> parties = ecartsDesParties(feuille);
-    if (const auto n = numeroDeSection(section)) {
-        auto it = std::lower_bound(parties.begin(), parties.end(), *n,
+    if (numero >= 1) {
+        auto it = std::lower_bound(parties.begin(), parties.end(), numero,
                                    [](const EcartPartie& p, qint32 v) { return p.numero < v; });
         // A game without a section gets one: it changed nothing, and holds
         // the totals before it like any cancelled game.
-        if (it == parties.end() || it->numero != *n)
-            it = parties.insert(it, EcartPartie{*n, true, {}});
+        if (it == parties.end() || it->numero != numero)
+            it = parties.insert(it, EcartPartie{numero, true, {}});
         it->visible = !visible;
     }
     const auto totaux = totauxRecalcules(feuille, parties, erreur);

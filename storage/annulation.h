@@ -14,14 +14,12 @@ struct Annulation {
     QString question;    // "Supprimer contrat demandé par Alice : garde"
 };
 
-// What game `numero` (as the list shows it) is and what the question says.
-Annulation annulationDe(const IniFile& feuille, const QString& numero);
+// What game `numero` is and what the question says.
+Annulation annulationDe(const IniFile& feuille, qint32 numero);
 
 // Writes the opposite of the game's "visible" value and recomputes the totals
 // stored with every game (storage/recalcul); false with a message, the file
 // unchanged, when a total would leave 32 bits or the write fails (the message
-// then names the file and the reason).
-bool basculeVisibilite(IniFile& feuille, const QString& numero, QString* erreur);
-// The same; `refusee` tells a refused recomputation (nothing written in
-// `feuille` either) from a failed write.
-bool basculeVisibilite(IniFile& feuille, const QString& numero, QString* erreur, bool& refusee);
+// then names the file and the reason). `refusee` tells a refused
+// recomputation (nothing written in `feuille` either) from a failed write.
+bool basculeVisibilite(IniFile& feuille, qint32 numero, QString* erreur, bool& refusee);

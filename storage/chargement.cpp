@@ -9,14 +9,6 @@
 #include <QDir>
 #include <algorithm>
 
-QString cleNumerotee(const char* prefixe, qint64 n) {
-    return QLatin1String(prefixe) + QString::number(n);
-}
-
-QString sectionPartie(const QString& numero) {
-    return QStringLiteral("Partie_") + numero;
-}
-
 bool partieVisible(const IniFile::SectionLue& partie) {
     return partie.litBooleen(u"visible", true);
 }
@@ -43,23 +35,11 @@ QList<qint32> numerosParties(const IniFile& ini, qint64 parties) {
             numeros << n;
         return numeros;
     }
-    // An absurd count: the game sections the file has, as the readers name
-    // them ("Partie_" and a plain decimal number).
+    // An absurd count: the game sections the file has.
     QList<qint32> existants;
-    const QStringList sections = ini.nomsSections();
-    const QLatin1String prefixe("partie_");
-    for (const QString& nom : sections) {
-        if (nom.size() <= prefixe.size() || !nom.startsWith(prefixe, Qt::CaseInsensitive))
-            continue;
-        const QStringView chiffres = QStringView(nom).mid(prefixe.size());
-        if (chiffres.size() > 10 || chiffres.front() == u'0' ||
-            !std::all_of(chiffres.begin(), chiffres.end(),
-                         [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            continue;
-        const qint64 n = chiffres.toLongLong();
-        if (n <= parties)
-            existants << qint32(n);
-    }
+    for (const QString& nom : ini.nomsSections())
+        if (const auto n = numeroDeSection(nom); n && *n <= parties)
+            existants << *n;
     std::sort(existants.begin(), existants.end());
     existants.erase(std::unique(existants.begin(), existants.end()), existants.end());
     // Every game up to the last section within the bound, then the sections beyond.
@@ -147,8 +127,10 @@ FeuilleChargee chargeFeuille(const IniFile& ini, LignesChargees lignes) {
             }
         }
     }
-    for (int m = 1; m <= int(derniers.size()); ++m)
+    for (int m = 1; m <= int(derniers.size()) && m <= NbSlots; ++m) {
+        f.totaux[size_t(m)] = derniers[m - 1];
         f.boitesTotaux[size_t(m)] = avecSigne(derniers[m - 1]);
+    }
     // The deal passes on after every game, cancelled ones included.
     if (!numeros.isEmpty())
         f.donneur = faitNom(ini.section(cleNumerotee("Partie_", numeros.constLast()))
@@ -160,7 +142,7 @@ EtatFeuille etatApresChargement(const FeuilleChargee& f, const QString& chemin) 
     EtatFeuille etat;
     for (int k = 1; k <= NbSlots; ++k) {
         etat.Joueur[size_t(k)].Noms = f.noms[size_t(k)];
-        etat.Joueur[size_t(k)].Total = lisEntier(f.boitesTotaux[size_t(k)]).value_or(0);
+        etat.Joueur[size_t(k)].Total = f.totaux[size_t(k)];
     }
     const TailleTable taille = tailleStockee(f.nombre, f.morts);
     etat.Nombre = taille.Nombre;

@@ -5,16 +5,13 @@
 // fills its boxes and list from this; quorvel-cli stats loads sheets the same way.
 
 #include "core/etat.h"
+#include "storage/disposition.h"
 #include "storage/inifile.h"
 
 #include <QList>
 #include <QString>
 #include <array>
 
-// A numbered key or section name: "Joueur_3", "Total_7", "Partie_12".
-QString cleNumerotee(const char* prefixe, qint64 n);
-// A game's section, for its number as the game list shows it.
-QString sectionPartie(const QString& numero);
 // Whether a game counts: its "visible", true when absent.
 bool partieVisible(const IniFile::SectionLue& partie);
 
@@ -48,6 +45,8 @@ struct FeuilleChargee {
     // the slots it covers, signed as a recording shows them ("+50", "-25",
     // "0"), "0" elsewhere (as the boxes start).
     std::array<QString, 8> boitesTotaux{};
+    // The same totals as integers (0 where the boxes show "0").
+    Totaux totaux{};
     // The dealer stored with the sheet's last game ("donneur"), empty when
     // that game has none (or the sheet no game).
     QString donneur;

@@ -4,6 +4,7 @@
 #include "storage/chargement.h"
 #include "storage/dateheure.h"
 #include "storage/detailpartie.h"
+#include "storage/disposition.h"
 #include "storage/enregistrement.h"
 #include "storage/inifile.h"
 #include "storage/motsstockes.h"
@@ -11,8 +12,7 @@
 std::optional<PartieRelue> partieRelue(const IniFile& feuille, qint32 numero) {
     if (numero < 1)
         return std::nullopt;
-    const QString nom = cleNumerotee("Partie_", numero);
-    const IniFile::SectionLue s = feuille.section(nom);
+    const IniFile::SectionLue s = feuille.section(sectionPartie(numero));
     if (!s.existe())
         return std::nullopt;
     PartieRelue p;
@@ -56,6 +56,44 @@ std::optional<PartieRelue> partieRelue(const IniFile& feuille, qint32 numero) {
         points =
             pointsRetrouves(s.litEntier(u"defense", 0), contrat, poignee, petit, chelem, bouts);
     p.pointsConnus = points.has_value();
+    if (const auto v = s.vue(u"defense"))
+        p.defense = lisEntierStocke(*v);
     e.points = points ? QString::number(*points) : QString();
     return p;
+}
+
+namespace {
+
+// What a game's deal scores from, whoever counted the points and oudlers.
+struct Donne {
+    Contrat contrat = AucunContrat;
+    std::optional<qint32> points; // the taker side's
+    int bouts = 0;                // the taker side's
+    bool petit = false;
+    Camp petitPar = Camp::Preneur;
+    Poignee poignee = Poignee::Aucune;
+    bool chelemAnnonce = false;
+    bool chelemRealise = false;
+    bool operator==(const Donne&) const = default;
+};
+
+Donne donneDe(const SaisieScore& s) {
+    Donne d;
+    d.contrat = s.contrat;
+    d.points = pointsDuPreneur(s);
+    d.bouts = s.boutsPar == Camp::Defense ? 3 - s.bouts : s.bouts;
+    d.petit = s.petit;
+    d.petitPar = s.petit ? s.petitPar : Camp::Preneur;
+    d.poignee = s.poignee;
+    d.chelemAnnonce = s.chelemAnnonce;
+    d.chelemRealise = s.chelemRealise;
+    return d;
+}
+
+} // namespace
+
+std::optional<qint32> defenseGardee(const PartieRelue& relue, const SaisieScore& corrigee) {
+    if (!relue.defense || donneDe(relue.saisie) != donneDe(corrigee))
+        return std::nullopt;
+    return relue.defense;
 }

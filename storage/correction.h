@@ -22,6 +22,9 @@ struct PartieRelue {
     QString donneur;           // empty when none
     QDateTime quand;           // the stored datetime, kept by a correction; null when unreadable
     bool visible = true;
+    // The defence figure as stored (perhaps typed over at the entry); nothing
+    // when the sheet has none that reads as an integer.
+    std::optional<qint32> defense;
 };
 
 // Game `numero` of the sheet as recorded: the stored "points", or those its
@@ -31,3 +34,9 @@ struct PartieRelue {
 // unknown contract reopens with none, oudlers outside 0 to 3 with 2 (what
 // the score entry starts with). Nothing when the sheet has no such game.
 std::optional<PartieRelue> partieRelue(const IniFile& feuille, qint32 numero);
+
+// The one rule for a correction's figures, the window's and quorvel-cli's:
+// a correction that changes neither the contract, the points, the oudlers
+// nor a bonus keeps the stored defence figure exactly (a figure typed over
+// included); otherwise nothing, and the figures are computed again.
+std::optional<qint32> defenseGardee(const PartieRelue& relue, const SaisieScore& corrigee);

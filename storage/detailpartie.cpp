@@ -163,19 +163,16 @@ void ajouteLeRecit(const IniFile::SectionLue& s, const QString& preneur, qint32 
 
 } // namespace
 
-QStringList DetailPartie(const QString& fichier, const QString& n) {
-    return DetailPartie(IniFile(fichier), n);
-}
-
-QStringList DetailPartie(const IniFile& feuille, const QString& n) {
+QStringList DetailPartie(const IniFile& feuille, qint32 n) {
     RapportPartie r = rapportPartie(feuille, n);
     if (r.annulee)
         r.lignes.prepend(rsPartieNulle());
     return r.lignes;
 }
 
-RapportPartie rapportPartie(const IniFile& feuille, const QString& n) {
-    const IniFile::SectionLue s = feuille.section(sectionPartie(n));
+RapportPartie rapportPartie(const IniFile& feuille, qint32 n) {
+    const QString section = sectionPartie(n);
+    const IniFile::SectionLue s = feuille.section(section);
     const QString preneur = s.litTexte(u"preneur", QString());
     const qint32 defense = s.litEntier(u"defense", 0);
     const QString contrat = s.litTexte(u"contrat", QString());
@@ -187,8 +184,8 @@ RapportPartie rapportPartie(const IniFile& feuille, const QString& n) {
     RapportPartie r;
     r.annulee = !partieVisible(s);
     QStringList& lignes = r.lignes;
-    lignes << rsDetailDuScore() + blanc + n + blanc +
-                  texteDateHeure(feuille.litDateHeure(sectionPartie(n), QStringLiteral("datetime"),
+    lignes << rsDetailDuScore() + blanc + QString::number(n) + blanc +
+                  texteDateHeure(feuille.litDateHeure(section, QStringLiteral("datetime"),
                                                       dateHeureOrigine()));
     lignes << rsContratDemande() + blanc + rsPar() + blanc + preneur + QStringLiteral(" : ") +
                   motDuContrat(contrat);

@@ -26,13 +26,12 @@ struct RapportPartie {
     QString donneur;              // who dealt
     QString commentaire;          // with its line breaks back ('\n')
 };
-RapportPartie rapportPartie(const IniFile& feuille, const QString& n);
+RapportPartie rapportPartie(const IniFile& feuille, qint32 n);
 
 // The report as the game list shows it: the cancellation line first for a
 // cancelled game. Missing file, section or keys give the defaults; nothing is
 // written.
-QStringList DetailPartie(const QString& fichier, const QString& n);
-QStringList DetailPartie(const IniFile& feuille, const QString& n);
+QStringList DetailPartie(const IniFile& feuille, qint32 n);
 
 // The translatable word of a stored contract; any other stored text is shown
 // as it stands.

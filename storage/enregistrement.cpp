@@ -7,6 +7,7 @@
 #include "core/roles.h"
 #include "core/uresstrings.h"
 #include "storage/chargement.h"
+#include "storage/disposition.h"
 #include "storage/inifile.h"
 #include "storage/recalcul.h"
 
@@ -18,10 +19,6 @@
 
 namespace {
 
-QString cle(const char* prefixe, int n) {
-    return QLatin1String(prefixe) + QString::number(n);
-}
-
 bool slotValide(quint8 slot, bool obligatoire) {
     return slot <= NbSlots && (!obligatoire || slot >= 1);
 }
@@ -31,10 +28,6 @@ ResultatEnregistrement echec(const QString& message, bool refusee = true) {
     r.erreur = message;
     r.refusee = refusee;
     return r;
-}
-
-QString general() {
-    return QStringLiteral("general");
 }
 
 bool dans32Bits(qint64 v) {
@@ -49,8 +42,7 @@ QString horsLimites() {
 
 // Why a game cannot be recorded at all, before anything changes.
 std::optional<QString> refus(const PartieAEnregistrer& partie) {
-    const std::optional<qint32> numero = lisEntier(partie.numero);
-    if (!numero || *numero < 1)
+    if (partie.numero < 1)
         return QCoreApplication::translate("Enregistrement",
                                            "Le numéro de partie « %1 » n'est pas un nombre entier "
                                            "positif : la partie n'a pas été enregistrée.")
@@ -67,13 +59,13 @@ std::optional<QString> refus(const PartieAEnregistrer& partie) {
 // Whether the roster stored in "general" is not the one of this game: a player
 // joined or left, a name was corrected, the dead-player setting changed.
 bool rosterChange(const IniFile& ini, const EtatFeuille& etat) {
-    if (!ini.sectionExiste(general()))
+    if (!ini.sectionExiste(sectionGeneral()))
         return true;
     for (int k = 1; k <= NbSlots; ++k)
-        if (ini.litTexte(general(), cle("Joueur_", k), QString()) != etat.Joueur[size_t(k)].Noms)
+        if (ini.litTexte(sectionGeneral(), cleJoueur(k), QString()) != etat.Joueur[size_t(k)].Noms)
             return true;
-    return ini.litEntier(general(), QStringLiteral("morts"), -1) != etat.Morts ||
-           ini.litEntier(general(), QStringLiteral("nombre"), -1) != etat.Nombre;
+    return ini.litEntier(sectionGeneral(), QStringLiteral("morts"), -1) != etat.Morts ||
+           ini.litEntier(sectionGeneral(), QStringLiteral("nombre"), -1) != etat.Nombre;
 }
 
 // "general" when missing or when the roster changed, then "parties", never
@@ -81,13 +73,13 @@ bool rosterChange(const IniFile& ini, const EtatFeuille& etat) {
 qint32 ecritGeneral(IniFile& ini, const EtatFeuille& etat, qint32 numero) {
     if (rosterChange(ini, etat)) {
         for (int k = 1; k <= NbSlots; ++k)
-            ini.ecritTexte(general(), cle("Joueur_", k), etat.Joueur[size_t(k)].Noms);
-        ini.ecritEntier(general(), QStringLiteral("morts"), etat.Morts);
-        ini.ecritEntier(general(), QStringLiteral("nombre"), etat.Nombre);
+            ini.ecritTexte(sectionGeneral(), cleJoueur(k), etat.Joueur[size_t(k)].Noms);
+        ini.ecritEntier(sectionGeneral(), QStringLiteral("morts"), etat.Morts);
+        ini.ecritEntier(sectionGeneral(), QStringLiteral("nombre"), etat.Nombre);
     }
     // A game recorded again under an earlier number leaves the later ones counted.
     const qint32 parties = std::max(numero, dernierePartie(ini));
-    ini.ecritEntier(general(), QStringLiteral("parties"), parties);
+    ini.ecritEntier(sectionGeneral(), QStringLiteral("parties"), parties);
     return parties;
 }
 
@@ -95,7 +87,7 @@ qint32 ecritGeneral(IniFile& ini, const EtatFeuille& etat, qint32 numero) {
 // is written as it stands instead of partie.quand.
 void ecritCles(IniFile& ini, const EtatFeuille& etat, const PartieAEnregistrer& partie,
                qint32 attaque, const Totaux& totaux, const std::optional<QString>& date) {
-    const QString s = cle("Partie_", *lisEntier(partie.numero));
+    const QString s = sectionPartie(partie.numero);
     const TUnScore& r = partie.roles;
     const SaisieScore& e = partie.saisie;
     if (date)
@@ -123,20 +115,19 @@ void ecritCles(IniFile& ini, const EtatFeuille& etat, const PartieAEnregistrer& 
     if (!partie.commentaire.isEmpty())
         ini.ecritTexte(s, QStringLiteral("comm"), commentaireStocke(partie.commentaire));
     for (int k = 1; k <= NbSlots; ++k)
-        ini.ecritEntier(s, cle("Total_", k), totaux[size_t(k)]);
+        ini.ecritEntier(s, cleTotal(k), totaux[size_t(k)]);
     // After the totals: readers that know only the older keys skip these.
     if (partie.points)
         ini.ecritEntier(s, QStringLiteral("points"), *partie.points);
-    if (partie.donneur >= 1 && partie.donneur <= NbSlots &&
-        !etat.Joueur[size_t(partie.donneur)].Noms.isEmpty())
-        ini.ecritTexte(s, QStringLiteral("donneur"), etat.Joueur[size_t(partie.donneur)].Noms);
+    if (!partie.donneur.isEmpty())
+        ini.ecritTexte(s, QStringLiteral("donneur"), partie.donneur);
 }
 
-ResultatEnregistrement fait(qint32 parties, const IniFile& ini) {
+ResultatEnregistrement fait(qint32 parties, bool correction) {
     ResultatEnregistrement r;
     r.ok = true;
     r.parties = parties;
-    r.empreinte = empreinteDe(ini.chemin());
+    r.correction = correction;
     return r;
 }
 
@@ -145,7 +136,7 @@ ResultatEnregistrement fait(qint32 parties, const IniFile& ini) {
 // "visible" kept), and the totals of every game recomputed, in one write.
 ResultatEnregistrement corrige(EtatFeuille& etat, const PartieAEnregistrer& partie, IniFile& ini,
                                qint32 numero, qint32 attaque) {
-    if (ini.sectionExiste(general())) {
+    if (ini.sectionExiste(sectionGeneral())) {
         const TailleTable taille = tailleStockee(ini);
         if (taille.Nombre != etat.Nombre || taille.Morts != etat.Morts)
             return echec(
@@ -180,7 +171,7 @@ ResultatEnregistrement corrige(EtatFeuille& etat, const PartieAEnregistrer& part
     if (!totaux)
         return echec(erreur);
 
-    const QString s = cle("Partie_", numero);
+    const QString s = sectionPartie(numero);
     std::optional<QString> date;
     std::optional<QString> visible;
     {
@@ -192,12 +183,14 @@ ResultatEnregistrement corrige(EtatFeuille& etat, const PartieAEnregistrer& part
     }
     // Every key a recording writes goes, so that none of the old game stays,
     // then comes back in the recording's order.
-    for (const char* c : {"datetime", "preneur", "appele", "mort1", "mort2", "attaque", "defense",
-                          "contrat", "nbbouts", "petitaubout", "poignee", "chelem", "comm",
-                          "points", "donneur", "visible", "ecarts"})
+    for (const char* c : clesAvantTotaux)
         ini.effaceCle(s, QLatin1String(c));
     for (int k = 1; k <= NbSlots; ++k)
-        ini.effaceCle(s, cle("Total_", k));
+        ini.effaceCle(s, cleTotal(k));
+    for (const char* c : clesApresTotaux)
+        ini.effaceCle(s, QLatin1String(c));
+    for (const char* c : clesDeLaFeuille)
+        ini.effaceCle(s, QLatin1String(c));
     const qint32 derniere = ecritGeneral(ini, etat, numero);
     const qsizetype i = it - parties.begin();
     ecritCles(ini, etat, partie, attaque, (*totaux)[i], date);
@@ -209,20 +202,16 @@ ResultatEnregistrement corrige(EtatFeuille& etat, const PartieAEnregistrer& part
         return echec(erreur, false);
     for (int k = 1; k <= NbSlots; ++k)
         etat.Joueur[size_t(k)].Total = totaux->constLast()[size_t(k)];
-    return fait(derniere, ini);
+    return fait(derniere, true);
 }
 
 } // namespace
 
 qint32 dernierePartie(const IniFile& ini) {
-    qint32 derniere = std::max(0, ini.litEntier(general(), QStringLiteral("parties"), 0));
+    qint32 derniere = std::max(0, ini.litEntier(sectionGeneral(), QStringLiteral("parties"), 0));
     // The names' bytes, not decoded: only an ASCII prefix and digits count.
-    const QByteArrayView prefixe("Partie_");
     ini.pourChaqueNomDistinct([&](QByteArrayView nom) {
-        if (nom.size() <= prefixe.size() ||
-            nom.first(prefixe.size()).compare(prefixe, Qt::CaseInsensitive) != 0)
-            return;
-        if (const auto n = lisEntierStockeOctets(nom.sliced(prefixe.size())))
+        if (const auto n = numeroDeSectionOctets(nom))
             derniere = std::max(derniere, *n);
     });
     return derniere;
@@ -236,7 +225,7 @@ std::optional<qint32> pointsDuPreneur(const SaisieScore& saisie) {
 }
 
 bool partieTenue(const IniFile& ini, qint32 numero) {
-    return ini.sectionExiste(cle("Partie_", numero));
+    return ini.sectionExiste(sectionPartie(numero));
 }
 
 QString commentaireStocke(const QString& commentaire) {
@@ -276,49 +265,13 @@ QString commentaireLu(QStringView stocke) {
     return r;
 }
 
-ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie) {
-    return enregistrePartie(etat, partie, IniFile::Ecrivain());
-}
-
-ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
-                                        const IniFile::Ecrivain& ecrivain) {
-    if (const auto r = refus(partie))
-        return echec(*r);
-    if (etat.NewSave.isEmpty())
-        etat.NewSave = fichierTravail();
-    IniFile ini(etat.NewSave);
-    if (ecrivain)
-        ini.remplaceEcrivain(ecrivain);
-    return enregistrePartie(etat, partie, ini);
-}
-
-ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
-                                        const Empreinte& vue, const IniFile::Ecrivain& ecrivain) {
-    if (const auto r = refus(partie))
-        return echec(*r);
-    if (etat.NewSave.isEmpty())
-        etat.NewSave = fichierTravail();
-    IniFile ini(etat.NewSave);
-    // Compared once the file is read: unchanged now means that what was read
-    // is the sheet the caller saw.
-    const Changement c = changement(vue, empreinteDe(etat.NewSave));
-    if (c != Changement::Aucun) {
-        ResultatEnregistrement r = echec(texteChangement(c, etat.NewSave), false);
-        r.changement = c;
-        return r;
-    }
-    if (ecrivain)
-        ini.remplaceEcrivain(ecrivain);
-    return enregistrePartie(etat, partie, ini);
-}
-
 ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
                                         IniFile& ini) {
     if (const auto refuse = refus(partie))
         return echec(*refuse);
     if (!ini.erreur().isEmpty())
         return echec(ini.erreur(), false);
-    const qint32 numero = *lisEntier(partie.numero);
+    const qint32 numero = partie.numero;
     const bool tenue = partieTenue(ini, numero);
     if (!partie.remplace && tenue)
         return echec(QCoreApplication::translate("Enregistrement",
@@ -350,5 +303,5 @@ ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregist
             etat.Joueur[size_t(k)].Total = avant.Joueur[size_t(k)].Total;
         return echec(erreur, false);
     }
-    return fait(parties, ini);
+    return fait(parties, false);
 }

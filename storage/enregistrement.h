@@ -15,7 +15,7 @@
 #include <optional>
 
 struct PartieAEnregistrer {
-    QString numero;      // the game number as the dialog shows it (Edit2)
+    qint32 numero = 0;   // the game's number (Edit2)
     TUnScore roles;      // Preneur, Appele, Mort1, Mort2 (slots, 0 = none)
     qint32 defense = 0;  // the defence figure as it stands at "Ok" (Edit4): what
                          // each defender scores; the settlement uses it, so
@@ -25,9 +25,10 @@ struct PartieAEnregistrer {
     // The card points of the taker's side as entered (pointsDuPreneur), kept
     // so the game can be told and reopened exactly; not written when unknown.
     std::optional<qint32> points;
-    // The slot that dealt this game (1..7), 0 when unknown: its name is
-    // stored so a reloaded sheet knows who deals next.
-    int donneur = 0;
+    // Who dealt this game, as the sheet stores it (empty when unknown), so a
+    // reloaded sheet knows who deals next. A correction keeps the recorded
+    // dealer even when that name has left the roster since.
+    QString donneur;
     QDateTime quand = QDateTime::currentDateTime();
     // False: a game the sheet already holds under this number is refused, not
     // replaced. True: such a game is corrected (see enregistrePartie). The
@@ -42,21 +43,20 @@ struct ResultatEnregistrement {
     // The game itself was refused (a number, a role, a figure or a total out
     // of bounds, a held game), not the file: nothing was written.
     bool refusee = false;
-    // Set when the sheet was changed by another program since it was read
-    // (the Empreinte overload): nothing was written.
-    Changement changement = Changement::Aucun;
-    qint32 parties = 0;  // the sheet's "parties" after a recording
-    Empreinte empreinte; // the sheet as written, for the caller's next check
+    qint32 parties = 0;      // the sheet's "parties" after a recording
+    bool correction = false; // a game the sheet held was replaced
 };
 
-// Settles the game over etat's totals (RegleScore) and writes it into
-// etat.NewSave ("nouveau.tmp" when empty): "general" when missing or when the
-// roster (names, "morts", "nombre") differs from the one stored, "parties"
-// (never below the highest game the sheet holds), then the game's section.
-// On failure the totals are back to what they were and the file is unchanged.
-// A game number that is not a positive integer, a taker slot outside 1..7, no
-// contract, a total or a figure beyond 32 bits, or a held game when
-// !partie.remplace is refused with a message before anything changes.
+// Settles the game over etat's totals (RegleScore) and writes it into the
+// sheet `ini` (its path is the sheet's; etat.NewSave is not looked at):
+// "general" when missing or when the roster (names, "morts", "nombre")
+// differs from the one stored, "parties" (never below the highest game the
+// sheet holds), then the game's section, and puts the sheet on disk once.
+// On failure the totals are back to what they were and the file is
+// unchanged; ini may hold the unwritten keys. A game number that is not
+// positive, a taker slot outside 1..7, no contract, a total or a figure
+// beyond 32 bits, or a held game when !partie.remplace is refused with a
+// message before anything changes.
 //
 // A number the sheet already holds (partie.remplace) is a correction: the
 // game's change is settled from zero totals, its keys are written again in
@@ -66,21 +66,6 @@ struct ResultatEnregistrement {
 // in one write; etat's totals are then the sheet's last game's. A correction
 // may not change the table size stored in "general" (Nombre and Morts): it is
 // refused with a message, as is one that takes a total beyond 32 bits.
-ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie);
-// The same, putting the bytes on disk through ecrivain (tests make it fail).
-ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
-                                        const IniFile::Ecrivain& ecrivain);
-// The same, first checking that the sheet on disk is still the file `vue`
-// describes (what the caller last read or wrote). When another program changed,
-// replaced, removed or created it, nothing is written: the result carries the
-// change and its message (texteChangement).
-ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
-                                        const Empreinte& vue,
-                                        const IniFile::Ecrivain& ecrivain = {});
-
-// The same into a sheet already opened (its path is the sheet's; etat.NewSave
-// is not looked at). On failure the totals are restored; ini may hold the
-// unwritten keys.
 ResultatEnregistrement enregistrePartie(EtatFeuille& etat, const PartieAEnregistrer& partie,
                                         IniFile& ini);
 

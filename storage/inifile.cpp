@@ -298,6 +298,7 @@ void IniFile::lit(QByteArray octets, qsizetype debut) {
 }
 
 IniFile::~IniFile() = default;
+IniFile::IniFile(IniFile&&) noexcept = default;
 
 const QString& IniFile::chemin() const {
     return d->chemin;

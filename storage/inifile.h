@@ -55,6 +55,7 @@ public:
     ~IniFile();
     IniFile(const IniFile&) = delete;
     IniFile& operator=(const IniFile&) = delete;
+    IniFile(IniFile&&) noexcept;
 
     const QString& chemin() const;
     bool existait() const;  // the file existed when opened

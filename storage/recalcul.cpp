@@ -1,5 +1,7 @@
 #include "storage/recalcul.h"
 
+#include "storage/disposition.h"
+
 #include "storage/chargement.h"
 #include "storage/inifile.h"
 
@@ -46,28 +48,6 @@ QString nomDuJoueur(const IniFile& feuille, int k) {
 }
 
 } // namespace
-
-std::optional<qint32> numeroDeSection(QStringView nom) {
-    static const QLatin1String prefixe("partie_");
-    if (nom.size() <= prefixe.size() || !nom.startsWith(prefixe, Qt::CaseInsensitive))
-        return std::nullopt;
-    const QStringView chiffres = nom.mid(prefixe.size());
-    if (chiffres.size() > 10 || chiffres.front() == u'0')
-        return std::nullopt;
-    qint64 n = 0;
-    for (const QChar c : chiffres) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        n = n * 10 + (c.unicode() - u'0');
-    }
-    if (n > std::numeric_limits<qint32>::max())
-        return std::nullopt;
-    return qint32(n);
-}
-
-QString cleEcarts() {
-    return QStringLiteral("ecarts");
-}
 
 QString texteEcarts(const Ecarts& ecarts) {
     QString t;

@@ -16,23 +16,11 @@
 
 class IniFile;
 
-// Slots 1..7 (index 0 unused). 64 bits: a change is the difference of two
-// stored 32-bit totals.
-using Ecarts = std::array<qint64, NbSlots + 1>;
-using Totaux = std::array<qint32, NbSlots + 1>;
-
 struct EcartPartie {
     qint32 numero = 0;
     bool visible = true;
     Ecarts ecarts{};
 };
-
-// The key of a game's change.
-QString cleEcarts();
-
-// The game number a section name gives: "Partie_" (any case) and a plain
-// decimal number; nothing for any other name.
-std::optional<qint32> numeroDeSection(QStringView nom);
 
 // "ecarts" as stored: the seven changes in slot order, separated by commas,
 // each a plain decimal integer ("-50,25,25,0,0,0,0").

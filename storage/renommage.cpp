@@ -3,6 +3,7 @@
 #include "core/etat.h"
 #include "core/noms.h"
 #include "storage/chargement.h"
+#include "storage/disposition.h"
 #include "storage/inifile.h"
 #include "storage/recalcul.h"
 
@@ -11,9 +12,6 @@
 #include <QSet>
 
 namespace {
-
-// The keys of a game that hold a player's name.
-constexpr const char* clesDesNoms[] = {"preneur", "appele", "mort1", "mort2", "donneur"};
 
 QString general() {
     return QStringLiteral("general");

@@ -17,12 +17,12 @@
 
 namespace {
 
-struct Resultat {
+struct SortieCli {
     int code = -1;
     QByteArray sortie;
 };
 
-Resultat cli(const QStringList& arguments) {
+SortieCli cli(const QStringList& arguments) {
     QProcess p;
     p.start(QStringLiteral(QUORVEL_CLI), arguments);
     if (!p.waitForFinished(60'000))
@@ -89,7 +89,7 @@ void TstAccord::memeResultat() {
     QCOMPARE(w.etat().NewSave, feuille);
 
     // Statistics: the window's fill against quorvel-cli stats.
-    const Resultat stats = cli({QStringLiteral("stats"), feuille, QStringLiteral("--json")});
+    const SortieCli stats = cli({QStringLiteral("stats"), feuille, QStringLiteral("--json")});
     QCOMPARE(stats.code, 0);
     const QList<QStringList> attendu = lignesJson(stats.sortie);
     QCOMPARE(attendu.size(), 19);
@@ -107,7 +107,7 @@ void TstAccord::memeResultat() {
         w.ListePartiesMouseDown(Qt::RightButton, liste.viewport()->mapTo(&liste, cellule.center()));
         const QStringList vu = programme.PostIt.lignes();
         w.ListePartiesMouseUp();
-        const Resultat rapport =
+        const SortieCli rapport =
             cli({QStringLiteral("report"), feuille, numero, QStringLiteral("--json")});
         QCOMPARE(rapport.code, 0);
         QList<QStringList> lignes = lignesJson(rapport.sortie);
@@ -120,7 +120,7 @@ void TstAccord::memeResultat() {
 
     // The export: F2's file against quorvel-cli export to standard output.
     w.exporte();
-    const Resultat csv =
+    const SortieCli csv =
         cli({QStringLiteral("export"), feuille, QStringLiteral("-o"), QStringLiteral("-")});
     QCOMPARE(csv.code, 0);
     QCOMPARE(d.lit(QStringLiteral("exportquorvel.csv")), csv.sortie);

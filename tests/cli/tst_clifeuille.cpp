@@ -704,7 +704,7 @@ void TestCliFeuille::recitDuRapport_data() {
     QTest::newRow("feuille d'avant : points retrouvés, ni donneur ni appelé")
         << u"exemple.qvl"_s << u"1"_s
         << QStringList{u"primes petit au bout(preneur)"_s, u"45 points, 3 bouts"_s}
-        << R"({"appele":null,"bouts":3,"commentaire":null,"donneur":null,"donneur_suivant":null,"morts":[],"points":45,"pointsretrouves":true})"_ba;
+        << R"({"appele":null,"bouts":3,"commentaire":null,"donneur":null,"donneur_suivant":"Anne","morts":[],"points":45,"pointsretrouves":true})"_ba;
 }
 
 void TestCliFeuille::recitDuRapport() {

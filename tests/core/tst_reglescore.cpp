@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <numeric>
 
-using Totaux = QList<int>; // slots 1 to 7
+using TotauxAttendus = QList<int>; // slots 1 to 7
 
 class TestRegleScore final : public QObject {
     Q_OBJECT
@@ -24,34 +24,35 @@ void TestRegleScore::partage_data() {
     QTest::addColumn<int>("mort1");
     QTest::addColumn<int>("mort2");
     QTest::addColumn<int>("leScore");
-    QTest::addColumn<Totaux>("changements");
+    QTest::addColumn<TotauxAttendus>("changements");
 
     QTest::newRow("trois joueurs")
-        << 3 << 0 << 2 << 0 << 0 << 0 << 50 << Totaux{-50, 100, -50, 0, 0, 0, 0};
+        << 3 << 0 << 2 << 0 << 0 << 0 << 50 << TotauxAttendus{-50, 100, -50, 0, 0, 0, 0};
     QTest::newRow("quatre joueurs")
-        << 4 << 0 << 1 << 0 << 0 << 0 << 88 << Totaux{264, -88, -88, -88, 0, 0, 0};
+        << 4 << 0 << 1 << 0 << 0 << 0 << 88 << TotauxAttendus{264, -88, -88, -88, 0, 0, 0};
     QTest::newRow("cinq noms dont un mort en 2, preneur 4")
-        << 4 << 1 << 4 << 0 << 2 << 0 << 88 << Totaux{-88, 0, -88, 264, -88, 0, 0};
+        << 4 << 1 << 4 << 0 << 2 << 0 << 88 << TotauxAttendus{-88, 0, -88, 264, -88, 0, 0};
     QTest::newRow("cinq joueurs avec appelé, contrat chuté")
-        << 5 << 0 << 1 << 3 << 0 << 0 << -65 << Totaux{-130, 65, -65, 65, 65, 0, 0};
+        << 5 << 0 << 1 << 3 << 0 << 0 << -65 << TotauxAttendus{-130, 65, -65, 65, 65, 0, 0};
     QTest::newRow("preneur qui s'appelle lui-même: 4L, somme nulle")
-        << 5 << 0 << 2 << 2 << 0 << 0 << 100 << Totaux{-100, 400, -100, -100, -100, 0, 0};
+        << 5 << 0 << 2 << 2 << 0 << 0 << 100 << TotauxAttendus{-100, 400, -100, -100, -100, 0, 0};
     QTest::newRow("sept noms, deux morts")
-        << 5 << 2 << 7 << 1 << 3 << 5 << 10 << Totaux{10, -10, 0, -10, 0, -10, 20};
+        << 5 << 2 << 7 << 1 << 3 << 5 << 10 << TotauxAttendus{10, -10, 0, -10, 0, -10, 20};
     QTest::newRow("six joueurs actifs: (Nombre-1)L")
-        << 6 << 0 << 3 << 0 << 0 << 0 << 30 << Totaux{-30, -30, 150, -30, -30, -30, 0};
+        << 6 << 0 << 3 << 0 << 0 << 0 << 30 << TotauxAttendus{-30, -30, 150, -30, -30, -30, 0};
     QTest::newRow("sept joueurs actifs")
-        << 7 << 0 << 7 << 0 << 0 << 0 << -5 << Totaux{5, 5, 5, 5, 5, 5, -30};
+        << 7 << 0 << 7 << 0 << 0 << 0 << -5 << TotauxAttendus{5, 5, 5, 5, 5, 5, -30};
     QTest::newRow("six noms, un mort")
-        << 5 << 1 << 6 << 2 << 4 << 0 << 40 << Totaux{-40, 40, -40, 0, -40, 80, 0};
-    QTest::newRow("score nul") << 4 << 0 << 1 << 0 << 0 << 0 << 0 << Totaux{0, 0, 0, 0, 0, 0, 0};
+        << 5 << 1 << 6 << 2 << 4 << 0 << 40 << TotauxAttendus{-40, 40, -40, 0, -40, 80, 0};
+    QTest::newRow("score nul") << 4 << 0 << 1 << 0 << 0 << 0 << 0
+                               << TotauxAttendus{0, 0, 0, 0, 0, 0, 0};
 }
 
 void TestRegleScore::partage() {
     QFETCH(int, nombre);
     QFETCH(int, morts);
     QFETCH(int, leScore);
-    QFETCH(Totaux, changements);
+    QFETCH(TotauxAttendus, changements);
     EtatFeuille etat;
     etat.Nombre = quint8(nombre);
     etat.Morts = quint8(morts);
@@ -67,7 +68,7 @@ void TestRegleScore::partage() {
     roles.Mort1 = quint8(mort1);
     roles.Mort2 = quint8(mort2);
     QVERIFY(RegleScore(etat, roles, leScore));
-    Totaux obtenus;
+    TotauxAttendus obtenus;
     for (int k = 1; k <= 7; ++k)
         obtenus << etat.Joueur[k].Total - 1000 * k;
     QCOMPARE(obtenus, changements);

@@ -4,11 +4,13 @@
 // interaction, beside a bare main window. Picker answers are queued with
 // repond(); each answer records the question and the names offered.
 
+#include "../common/enregistrement.h"
 #include "../common/fausseinteraction.h"
 #include "core/etat.h"
 #include "entry/udetailscore.h"
 #include "entry/uformunscore.h"
 #include "entry/uselectnom.h"
+#include "storage/empreinte.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -32,9 +34,44 @@ struct Montage {
     };
     QList<Question> questions; // every question the picker showed
 
+    // The sheet as ouvre() found it: "Ok" writes nothing over a sheet
+    // changed since (nothing to compare before the first ouvre()).
+    std::optional<Empreinte> vue;
+    int ecritures = 0;
+
     // noms: the roster (slots 1..n); nombre and morts as the main window derives them.
     Montage(const QStringList& noms, int nombre, int morts) {
         dialogue.attache(&selectNom, &detail);
+        // "Ok" records into etat.NewSave over etat's totals, as a main window
+        // holding that sheet would.
+        DestinationPartie d;
+        d.tientPartie = [this](qint32 n) { return partieTenue(IniFile(chemin()), n); };
+        d.changee = [this]() -> std::optional<QString> {
+            if (!vue)
+                return std::nullopt;
+            const Changement c = changement(*vue, empreinteDe(chemin()));
+            if (c == Changement::Aucun)
+                return std::nullopt;
+            return texteChangement(c, chemin());
+        };
+        d.enregistre = [this](const PartieAEnregistrer& partie) -> Resultat<PartieEnregistree> {
+            const ResultatEnregistrement r = enregistreDansLeFichier(etat, partie);
+            if (!r.ok)
+                return ErreurFeuille{r.refusee ? ErreurFeuille::Genre::Refus
+                                               : ErreurFeuille::Genre::Fichier,
+                                     r.erreur};
+            ++ecritures;
+            if (vue)
+                vue = empreinteDe(chemin());
+            PartieEnregistree p;
+            p.numero = partie.numero;
+            p.parties = r.parties;
+            p.correction = r.correction;
+            for (int k = 1; k <= NbSlots; ++k)
+                p.totaux[size_t(k)] = etat.Joueur[size_t(k)].Total;
+            return p;
+        };
+        dialogue.setDestination(d);
         for (int k = 0; k < noms.size() && k < NbSlots; ++k)
             etat.Joueur[static_cast<std::size_t>(k + 1)].Noms = noms[k];
         etat.Nombre = static_cast<quint8>(nombre);
@@ -70,6 +107,15 @@ struct Montage {
             return picker->result();
         });
     }
+
+    QString chemin() const { return etat.NewSave.isEmpty() ? fichierTravail() : etat.NewSave; }
+    // Opens the dialog for game n, the sheet seen as it is now.
+    int ouvre(qint32 n) {
+        vue = empreinteDe(chemin());
+        return dialogue.ouvre(n);
+    }
+    // The sheet's game count after the last recording.
+    qint32 parties() const { return dialogue.enregistree() ? dialogue.enregistree()->parties : 0; }
 
     void clique(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
     void clique(int speedButton) { clique(dialogue.SpeedButton[speedButton]); }

@@ -327,9 +327,9 @@ void TstFormUnScore::ouvre() {
         vu = d.findChild<QLineEdit*>(QStringLiteral("Edit2"))->text();
         return int(QDialog::Rejected);
     });
-    QCOMPARE(m.dialogue.ouvre(QStringLiteral("12")), int(QDialog::Rejected));
+    QCOMPARE(m.ouvre(12), int(QDialog::Rejected));
     QCOMPARE(vu, QStringLiteral("12"));
-    QCOMPARE(m.dialogue.numero(), QStringLiteral("12"));
+    QCOMPARE(m.dialogue.numero(), 12);
     QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
 }
 
@@ -438,11 +438,11 @@ void TstFormUnScore::autreTableARecalculer() {
     m.clique(m.dialogue.BitBtn4);
     QVERIFY(m.dialogue.OKBtn->isEnabled());
     m.f.reponsesDialogue.enqueue([](QDialog&) { return int(QDialog::Rejected); });
-    m.dialogue.ouvre(QStringLiteral("2"));
+    m.ouvre(2);
     QVERIFY(m.dialogue.OKBtn->isEnabled()); // same table: kept
     m.etat.Nombre = 5;
     m.f.reponsesDialogue.enqueue([](QDialog&) { return int(QDialog::Rejected); });
-    m.dialogue.ouvre(QStringLiteral("2"));
+    m.ouvre(2);
     QVERIFY(!m.dialogue.OKBtn->isEnabled());
     QCOMPARE(m.dialogue.Edit3->text(), QStringLiteral("à calculer"));
     QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));

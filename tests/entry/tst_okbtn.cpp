@@ -235,7 +235,7 @@ void TstOkBtn::questions() {
 
 void TstOkBtn::enregistreEtRemetAZero() {
     Montage m({u"Ana"_s, u"Bob"_s, u"Cléo"_s, u"Dan"_s}, 4, 0);
-    m.dialogue.setNumero(u"5"_s);
+    m.dialogue.setNumero(5);
     m.dialogue.show();
     m.dialogue.Edit1->setText(u"45"_s);
     for (int n : {2, 6, 8, 12, 13, 19, 17, 20})
@@ -251,7 +251,7 @@ void TstOkBtn::enregistreEtRemetAZero() {
     QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
     QVERIFY(m.f.messages.isEmpty());
     QCOMPARE(m.dialogue.result(), int(QDialog::Accepted));
-    QCOMPARE(m.dialogue.numero(), u"5"_s);
+    QCOMPARE(m.dialogue.numero(), 5);
 
     // NewSave empty: the working file receives game 5.
     QCOMPARE(m.etat.NewSave, u"nouveau.tmp"_s);
@@ -321,7 +321,7 @@ void TstOkBtn::ecritureRatee() {
         m.etat.Joueur[static_cast<std::size_t>(k)].Total = 10 * k;
     // A sheet in a folder that does not exist cannot be written.
     m.etat.NewSave = u"entry-absent/feuille.qvl"_s;
-    m.dialogue.setNumero(u"4"_s);
+    m.dialogue.setNumero(4);
     calcule(m);
     m.dialogue.Commentaire->setPlainText(u"à garder"_s);
     m.repond("Bob");
@@ -336,7 +336,7 @@ void TstOkBtn::ecritureRatee() {
     QVERIFY(m.dialogue.OKBtn->isEnabled());
     QCOMPARE(m.dialogue.Edit1->text(), u"56"_s);
     QCOMPARE(m.dialogue.Edit3->text(), u"+80"_s);
-    QCOMPARE(m.dialogue.numero(), u"4"_s);
+    QCOMPARE(m.dialogue.numero(), 4);
 
     // Once the folder is there, "Ok" again records the game.
     QVERIFY(QDir().mkpath(u"entry-absent"_s));
@@ -475,7 +475,7 @@ void TstOkBtn::remplacement() {
     m.etat.NewSave = feuille;
     // Opened as the main window opens it, the counter edited back.
     m.f.reponsesDialogue.enqueue([](QDialog&) { return int(QDialog::Rejected); });
-    m.dialogue.ouvre(u"1"_s);
+    m.ouvre(1);
     calcule(m);
     m.f.reponsesQuestion.enqueue(oui);
     if (oui)
@@ -501,7 +501,7 @@ void TstOkBtn::remplacement() {
     QCOMPARE(ini.litTexte(u"Partie_1"_s, u"preneur"_s, {}), u"Claire"_s);
     QCOMPARE(ini.litEntier(u"general"_s, u"parties"_s, 0), 2); // never below game 2
     QCOMPARE(ini.litTexte(u"Partie_2"_s, u"preneur"_s, {}), u"Bruno"_s);
-    QCOMPARE(m.dialogue.partiesEnregistrees(), 2);
+    QCOMPARE(m.parties(), 2);
 }
 
 // A total that would leave 32 bits: refused with a message, nothing changes.
@@ -546,7 +546,7 @@ void TstOkBtn::feuilleChangeeAilleurs() {
         autre = g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
         return int(QDialog::Rejected);
     });
-    QCOMPARE(m.dialogue.ouvre(u"3"_s), int(QDialog::Rejected));
+    QCOMPARE(m.ouvre(3), int(QDialog::Rejected));
     calcule(m);
     // The change is seen before any question: the picker is never shown.
     m.clique(m.dialogue.OKBtn);
@@ -571,7 +571,7 @@ void TstOkBtn::nouveauJoueurGardeApresRelecture() {
         calcule(m);
         m.repond(preneur);
         m.clique(m.dialogue.OKBtn);
-        m.dialogue.setNumero(QString::number(m.dialogue.partiesEnregistrees() + 1));
+        m.dialogue.setNumero(m.parties() + 1);
     }
     m.etat.Joueur[4].Noms = u"Dan"_s;
     m.etat.Nombre = 4;
@@ -579,7 +579,7 @@ void TstOkBtn::nouveauJoueurGardeApresRelecture() {
     m.repond("Dan");
     m.clique(m.dialogue.OKBtn);
     QVERIFY2(m.f.verifie().isEmpty(), qPrintable(m.f.verifie()));
-    QCOMPARE(m.dialogue.partiesEnregistrees(), 3);
+    QCOMPARE(m.parties(), 3);
     QCOMPARE(totaux(m.etat), (QList<int>{0, 0, -120, 120, 0, 0, 0}));
 
     const FeuilleChargee f = chargeFeuille(feuille);

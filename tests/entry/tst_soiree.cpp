@@ -111,7 +111,7 @@ void TstSoiree::joue(const std::function<void(TFormUnScore&)>& saisie, int essai
 void TstSoiree::verifie(int partie, const QList<int>& totaux) {
     TMainForm& m = p->main;
     QCOMPARE(m.compteur(), QString::number(partie));
-    QCOMPARE(p->formUnScore.numero(), QString::number(partie + 1));
+    QCOMPARE(p->formUnScore.numero(), partie + 1);
     IniFile ini(u"nouveau.tmp"_s);
     QCOMPARE(ini.litEntier(u"general"_s, u"parties"_s, 0), partie);
     const QString section = u"Partie_"_s + QString::number(partie);
@@ -199,7 +199,7 @@ void TstSoiree::soiree() {
     for (int fois = 0; fois < 2; ++fois) {
         f.reponsesDialogue.enqueue([](QDialog& d) {
             auto& dialogue = static_cast<TFormUnScore&>(d);
-            if (dialogue.numero() != u"8"_s)
+            if (dialogue.numero() != 8)
                 return -1;
             QTest::mouseClick(dialogue.CancelBtn, Qt::LeftButton);
             return dialogue.result();

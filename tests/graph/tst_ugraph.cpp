@@ -8,6 +8,7 @@
 #include "core/uresstrings.h"
 #include "graph/ugraph.h"
 #include "storage/detailpartie.h"
+#include "storage/inifile.h"
 #include "ui/upopup.h"
 
 namespace {
@@ -36,7 +37,7 @@ struct Banc {
         SourceGraphe s;
         s.compteur = [this] { return compteur; };
         s.liste = [this] { return sourceDe(cellules); };
-        s.feuille = [] { return Feuille; };
+        s.rapport = [](qint32 n) { return rapportPartie(IniFile(Feuille), n); };
         return s;
     }
 
@@ -216,7 +217,7 @@ void TstUgraph::clic() {
     b.rendu(); // the mouse uses the mapping of the last paint
     const Echelle& e = b.graphe.graphe().echelle;
 
-    QStringList attendu = DetailPartie(Feuille, QString::number(partie));
+    QStringList attendu = DetailPartie(IniFile(Feuille), partie);
     if (partie == 2) {
         // The list's report of a cancelled game starts with the warning.
         QCOMPARE(attendu.value(0), rsPartieNulle());

@@ -36,7 +36,7 @@ struct Soiree {
     // The thirteenth game of the evening, entered and computed: a garde
     // with two oudlers, 47 points, petit au bout and a simple poignée.
     void saisitPartie() {
-        FormUnScore.setNumero(QString::number(MainForm.compteurEntier() + 1));
+        FormUnScore.setNumero(MainForm.compteurEntier() + 1);
         FormUnScore.SpeedButton[4]->click();  // garde
         FormUnScore.SpeedButton[9]->click();  // two oudlers
         FormUnScore.SpeedButton[13]->click(); // petit au bout

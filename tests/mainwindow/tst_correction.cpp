@@ -5,6 +5,7 @@
 
 #include "app/programme.h"
 #include "common/dossiertest.h"
+#include "common/enregistrement.h"
 #include "common/fausseinteraction.h"
 #include "core/calculescore.h"
 #include "storage/enregistrement.h"
@@ -65,7 +66,7 @@ void ecritSoiree(const QString& chemin) {
     int numero = 0;
     for (const Donne& d : soiree) {
         PartieAEnregistrer p;
-        p.numero = QString::number(++numero);
+        p.numero = ++numero;
         p.saisie.contrat = d.contrat;
         p.saisie.bouts = d.bouts;
         p.saisie.points = QString::number(d.points);
@@ -79,10 +80,10 @@ void ecritSoiree(const QString& chemin) {
         p.defense = -leScore;
         p.points = d.points;
         p.commentaire = QString::fromUtf8(d.commentaire);
-        p.donneur = (numero - 1) % 5 + 1;
+        p.donneur = joueurs[(numero - 1) % 5];
         p.quand = QDateTime(QDate(2026, 12, 18), QTime(21, numero, 0));
         p.remplace = false;
-        QVERIFY(enregistrePartie(etat, p).ok);
+        QVERIFY(enregistreDansLeFichier(etat, p).ok);
     }
 }
 
@@ -220,7 +221,7 @@ void TstCorrection::corrigeLaTroisiemeDeSix() {
     for (int n = 1; n <= 6; ++n)
         totauxAvant << totauxDe(chemin, n);
     Banc p(chemin);
-    const QString numeroAvant = p.saisie().numero();
+    const qint32 numeroAvant = p.saisie().numero();
 
     // What the reopened entry shows, then the game as it really went:
     // Bruno called Claire, a prise with one oudler and 51 points.
@@ -350,7 +351,7 @@ void TstCorrection::pointsIntrouvables() {
     d.ecrit(QStringLiteral("soir.qvl"), octets);
     Banc p(chemin);
     p.saisie().Edit1->setText(QStringLiteral("33")); // a new game being entered
-    const QString numeroAvant = p.saisie().numero();
+    const qint32 numeroAvant = p.saisie().numero();
 
     QStringList vu;
     p.f.reponsesDialogue << [&vu](QDialog& dialogue) {

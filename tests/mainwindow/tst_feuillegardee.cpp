@@ -38,7 +38,7 @@ struct Fenetre {
     explicit Fenetre(const std::optional<QString>& choix) {
         f.reponsesOuvrir << choix;
         programme = std::make_unique<Programme>(f);
-        programme->FormUnScore.remplaceEcrivain(
+        programme->MainForm.remplaceEcrivain(
             [this](const QString& chemin, const QByteArray& octets, QString* raison) {
                 ++ecritures;
                 ecrit = octets;
@@ -134,7 +134,7 @@ QList<int> statsDe(const EtatFeuille& e) {
 QList<int> statsDe(const IniFile& feuille) {
     const FeuilleChargee f = chargeFeuille(feuille);
     EtatFeuille e = etatApresChargement(f, feuille.chemin());
-    ChargeStats(e, feuille, f.boitesTotaux, QString::number(f.parties));
+    ChargeStats(e, feuille, f.totaux, f.parties);
     return statsDe(e);
 }
 
@@ -288,6 +288,9 @@ void TstFeuilleGardee::feuilleRelueApresUnChangement() {
         w.ListePartiesMouseUp();
         QVERIFY(
             !IniFile(soir).litBooleen(QStringLiteral("Partie_1"), QStringLiteral("visible"), true));
+        // The cancel went through the same writer, once; the recording follows.
+        QCOMPARE(p.ecritures, 1);
+        p.ecritures = 0;
     } else if (changement == u"autre feuille") {
         p.f.reponsesOuvrir << d.copie(QStringLiteral("main-sept.qvl"),
                                       QStringLiteral("samedi.qvl"));

@@ -891,7 +891,8 @@ void TstUMainForm::ajouterScoreCompteurNonEntier_data() {
     QTest::newRow("quatre") << QStringLiteral("4") << QStringLiteral("5");
     QTest::newRow("pas un entier") << QStringLiteral("abc") << QStringLiteral("1");
     QTest::newRow("décimal") << QStringLiteral("4.5") << QStringLiteral("1");
-    QTest::newRow("le plus grand") << QStringLiteral("2147483647") << QStringLiteral("2147483648");
+    // No game number beyond 32 bits: the entry does not open, a message says why.
+    QTest::newRow("le plus grand") << QStringLiteral("2147483647") << QString();
 }
 
 void TstUMainForm::ajouterScoreCompteurNonEntier() {
@@ -905,11 +906,15 @@ void TstUMainForm::ajouterScoreCompteurNonEntier() {
     p.w().Edit13->setText(compteur);
     QString vu;
     p.f.reponsesDialogue << [&vu](QDialog& dialogue) {
-        vu = static_cast<TFormUnScore&>(dialogue).numero();
+        vu = QString::number(static_cast<TFormUnScore&>(dialogue).numero());
         return int{QDialog::Rejected};
     };
     QTest::mouseClick(p.w().AjouterScore, Qt::LeftButton);
     QCOMPARE(vu, numero);
+    if (numero.isEmpty()) {
+        QCOMPARE(p.f.messages.size(), 1); // why no entry opened
+        p.f.reponsesDialogue.clear();
+    }
     // Four names with two dead asked: the table falls back to no dead player.
     QCOMPARE(p.w().etat().Nombre, quint8{4});
     QCOMPARE(p.w().etat().Morts, quint8{0});
@@ -930,7 +935,7 @@ void TstUMainForm::rafraichissementApresPartie() {
     const qint32 totaux[8] = {0, 264, -88, 0, -176, 0, 0, 0};
     for (int k = 1; k <= 7; ++k)
         w.etat().Joueur[k].Total = totaux[k];
-    w.rafraichitApresPartie(QStringLiteral("3"));
+    w.rafraichitApresPartie(3);
     QCOMPARE(w.Edit13->text(), QStringLiteral("3"));
     QCOMPARE(w.Score[1]->text(), QStringLiteral("+264"));
     QCOMPARE(w.Score[1]->palette().color(QPalette::Text), QColor(Qt::blue));
@@ -1044,7 +1049,7 @@ void TstUMainForm::ajouterScoreDeBoutEnBout() {
     QCOMPARE(p.ligneListe(1),
              (QStringList{QStringLiteral("1"), QStringLiteral("-88"), QStringLiteral("+264"),
                           QStringLiteral("-88"), QStringLiteral("-88")}));
-    QCOMPARE(saisie.numero(), QStringLiteral("2"));
+    QCOMPARE(saisie.numero(), 2);
     QCOMPARE(IniFile(travail).litEntier(QStringLiteral("Partie_1"), QStringLiteral("defense"), 0),
              -88);
     QCOMPARE(p.w().etat().Joueur[2].NbGarde, 1);
@@ -1337,7 +1342,7 @@ void TstUMainForm::listeSuitLaDernierePartie() {
     for (int k = 1; k <= 4; ++k)
         p.nomme(k, QStringLiteral("J%1").arg(k));
     for (int n = 1; n <= 60; ++n)
-        w.rafraichitApresPartie(QString::number(n));
+        w.rafraichitApresPartie(n);
     const QModelIndex derniere = w.ListeParties->model()->index(59, 0);
     QVERIFY(w.ListeParties->viewport()->rect().contains(w.ListeParties->visualRect(derniere)));
     QVERIFY(w.ListeParties->verticalScrollBar()->value() > 0);
@@ -1358,7 +1363,7 @@ void TstUMainForm::raisonsStatsGraphes() {
                  qPrintable(m.texte));
     QVERIFY(!p.form2->isVisible());
     // A third game: the buttons open their windows and say nothing more.
-    w.rafraichitApresPartie(QStringLiteral("3"));
+    w.rafraichitApresPartie(3);
     QVERIFY(!w.BtnStats->toolTip().contains(QStringLiteral("trois parties")));
     QTest::mouseClick(w.BtnStats, Qt::LeftButton);
     QTest::mouseClick(w.BtnGraph, Qt::LeftButton);

@@ -4,6 +4,7 @@
 // file left behind) and leaves the totals, the list and the counter unchanged.
 
 #include "common/dossiertest.h"
+#include "common/enregistrement.h"
 #include "common/fausseinteraction.h"
 #include "mainwindow/umainform.h"
 #include "storage/chargement.h"
@@ -62,7 +63,7 @@ QMap<QString, QByteArray> contenus(const DossierTest& d) {
     return m;
 }
 
-enum Operation { Annulation, Restauration, Enregistrement, Export, Pointeur };
+enum Operation { OpAnnulation, Restauration, Enregistrement, Export, Pointeur };
 
 } // namespace
 
@@ -81,8 +82,8 @@ void TstEcrituresEchouees::logique_data() {
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<bool>("disquePlein"); // else the writer that refuses
     QTest::addColumn<QString>("fichier");  // the file the message names
-    QTest::newRow("annulation, disque plein") << Annulation << true << "soir.qvl";
-    QTest::newRow("annulation, écrivain") << Annulation << false << "soir.qvl";
+    QTest::newRow("annulation, disque plein") << OpAnnulation << true << "soir.qvl";
+    QTest::newRow("annulation, écrivain") << OpAnnulation << false << "soir.qvl";
     QTest::newRow("restauration, écrivain") << Restauration << false << "soir.qvl";
     QTest::newRow("enregistrement, disque plein") << Enregistrement << true << "soir.qvl";
     QTest::newRow("export, disque plein") << Export << true << "exportquorvel.csv";
@@ -116,24 +117,24 @@ void TstEcrituresEchouees::logique() {
         if (disquePlein)
             plein = std::make_unique<DisquePlein>(8);
         switch (operation) {
-        case Annulation:
+        case OpAnnulation:
         case Restauration: {
             IniFile ini(soir);
             if (!disquePlein)
                 ini.remplaceEcrivain(ecrivainRefuse);
-            ini.ecritBooleen(operation == Annulation ? QStringLiteral("Partie_1")
-                                                     : QStringLiteral("Partie_2"),
-                             QStringLiteral("visible"), operation != Annulation);
+            ini.ecritBooleen(operation == OpAnnulation ? QStringLiteral("Partie_1")
+                                                       : QStringLiteral("Partie_2"),
+                             QStringLiteral("visible"), operation != OpAnnulation);
             ok = ini.enregistre(&erreur);
             break;
         }
         case Enregistrement: {
             PartieAEnregistrer partie;
-            partie.numero = QStringLiteral("3");
+            partie.numero = 3;
             partie.roles.Preneur = 2;
             partie.defense = -40;
             partie.saisie.contrat = Prise;
-            const ResultatEnregistrement r = enregistrePartie(etat, partie);
+            const ResultatEnregistrement r = enregistreDansLeFichier(etat, partie);
             ok = r.ok;
             erreur = r.erreur;
             break;

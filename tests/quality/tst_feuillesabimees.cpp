@@ -6,6 +6,7 @@
 
 #include "app/programme.h"
 #include "common/dossiertest.h"
+#include "common/enregistrement.h"
 #include "common/fausseinteraction.h"
 #include "stats/ustats.h"
 #include "storage/chargement.h"
@@ -167,9 +168,9 @@ void TstFeuillesAbimees::ouvreEtMontreCeQuIlContient() {
 
     // The readers of a stored sheet over it.
     const IniFile ini(chemin);
-    QVERIFY(DetailPartie(ini, QStringLiteral("1")).size() >= 3);
-    QVERIFY(DetailPartie(ini, compteur).size() >= 3);
-    QCOMPARE(TableStats(w.etat(), w.compteur()).size(), 19);
+    QVERIFY(DetailPartie(ini, 1).size() >= 3);
+    QVERIFY(DetailPartie(ini, compteur.toInt()).size() >= 3);
+    QCOMPARE(TableStats(w.etat(), w.compteurEntier()).size(), 19);
     const QByteArray csv = texteExport(ini);
     QCOMPARE(lignesCsv(csv), 1 + exportees);
 
@@ -190,11 +191,11 @@ void TstFeuillesAbimees::deuxMilliardsPartieSuivante() {
     for (int k = 1; k <= 4; ++k)
         etat.Joueur[size_t(k)].Noms = cellules({"Anne", "Bruno", "Claire", "David"})[k - 1];
     PartieAEnregistrer partie;
-    partie.numero = QStringLiteral("2000000001");
+    partie.numero = 2000000001;
     partie.roles.Preneur = 1;
     partie.defense = -30;
     partie.saisie.contrat = Prise;
-    const ResultatEnregistrement r = enregistrePartie(etat, partie);
+    const ResultatEnregistrement r = enregistreDansLeFichier(etat, partie);
     QVERIFY2(r.ok, qPrintable(r.erreur));
 
     Fenetres p(etat.NewSave);

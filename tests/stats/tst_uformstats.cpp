@@ -31,7 +31,7 @@ QStringList colonne(const TForm2& f, int c) {
 
 struct Banc {
     EtatFeuille etat;
-    QString compteur = QStringLiteral("8");
+    qint32 compteur = 8;
     QWidget principale;
     TForm2 stats{etat, [this] { return compteur; }, &principale};
 

@@ -3,6 +3,7 @@
 #include "storage/inifile.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -109,7 +110,7 @@ void TestUstats::chelemHorsDeLaMarge() {
     const IniFile ini = IniFile::depuisOctets(
         feuille({{"Claire", c.constData(), defense, 2, "", "", ch.constData(), true}}));
     EtatFeuille e = roster();
-    ChargeStats(e, ini, {}, QStringLiteral("1"));
+    ChargeStats(e, ini, {}, 1);
     const TJoueur& j = e.Joueur[3];
     QCOMPARE(j.NbGagne, gagne ? 1 : 0);
     QCOMPARE(j.NbPerdu, gagne ? 0 : 1);
@@ -121,7 +122,7 @@ void TestUstats::comptesMoyennesEcarts() {
     const IniFile ini = IniFile::depuisOctets(feuille(jeux));
     EtatFeuille e = roster();
     e.Joueur[1].NbPrise = 99; // every call starts from zero
-    ChargeStats(e, ini, {}, QStringLiteral("7"));
+    ChargeStats(e, ini, {}, 7);
     QCOMPARE(int(e.Nombre), 4);
     const TJoueur& a = e.Joueur[1];
     QCOMPARE(a.NbPrise, 3);
@@ -157,40 +158,28 @@ void TestUstats::compteurNonEntier() {
     const IniFile ini = IniFile::depuisOctets(feuille(jeux));
     for (const char* compteur : {"abc", "", "-3", "3"}) {
         EtatFeuille e = roster();
-        ChargeStats(e, ini, {}, QLatin1String(compteur));
+        ChargeStats(e, ini, {}, QByteArray(compteur).toInt());
         QCOMPARE(e.Joueur[1].NbPrise, compteur == QByteArray("3") ? 2 : 0);
         QCOMPARE(e.Joueur[2].NbSans, 0);
     }
 }
 
 void TestUstats::totauxDesBoites_data() {
-    QTest::addColumn<QStringList>("boites"); // Score1 .. Score7
-    QTest::addColumn<QList<qint32>>("totaux");
-    QTest::newRow("signés") << QStringList{u"+264"_s, u"-88"_s, u"0"_s, u""_s, u""_s, u""_s, u""_s}
-                            << QList<qint32>{264, -88, 0, 0, 0, 0, 0};
-    QTest::newRow("Score1 vide") << QStringList{u""_s,  u"5"_s, u"6"_s, u"7"_s,
-                                                u"8"_s, u"9"_s, u"10"_s}
-                                 << QList<qint32>{0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("Score5 vide") << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s,
-                                                u""_s,  u"6"_s, u"7"_s}
-                                 << QList<qint32>{1, 2, 3, 4, 0, 6, 7};
-    QTest::newRow("non entier : la suite à 0")
-        << QStringList{u"1"_s, u"x"_s, u"3"_s, u"4"_s, u""_s, u"6"_s, u"7"_s}
-        << QList<qint32>{1, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("hors 32 bits") << QStringList{u"1"_s, u"2"_s, u"99999999999"_s, u"4"_s, u""_s,
-                                                 u""_s,  u""_s}
-                                  << QList<qint32>{1, 2, 0, 0, 0, 0, 0};
+    QTest::addColumn<QList<qint32>>("totaux"); // slots 1 .. 7, as the boxes show them
+    QTest::newRow("signés") << QList<qint32>{264, -88, 0, 0, 0, 0, 0};
+    QTest::newRow("sept places") << QList<qint32>{1, 2, 3, 4, -5, 6, -11};
+    QTest::newRow("extrêmes") << QList<qint32>{
+        std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), 0, 0, 0, 0, 0};
 }
 
 void TestUstats::totauxDesBoites() {
-    QFETCH(QStringList, boites);
     QFETCH(QList<qint32>, totaux);
-    std::array<QString, 8> b{};
+    Totaux b{};
     for (int k = 1; k <= 7; ++k)
-        b[size_t(k)] = boites[k - 1];
+        b[size_t(k)] = totaux[k - 1];
     EtatFeuille e = roster();
-    e.Joueur[6].Total = 123;
-    ChargeStats(e, QStringLiteral("absent.qvl"), b, QStringLiteral("0"));
+    e.Joueur[6].Total = 123; // a total from before is not kept
+    ChargeStats(e, IniFile(QStringLiteral("absent.qvl")), b, 0);
     for (int k = 1; k <= 7; ++k)
         QCOMPARE(e.Joueur[size_t(k)].Total, totaux[k - 1]);
     QCOMPARE(int(e.Nombre), 3); // no sheet: the default
@@ -212,7 +201,7 @@ void TestUstats::table() {
     j.EtPerdu = 7;
     j.Score = 5;
     j.EType = 10;
-    const QList<QStringList> t = TableStats(e, QStringLiteral("8"));
+    const QList<QStringList> t = TableStats(e, 8);
     QCOMPARE(t.size(), 19);
     for (const QStringList& ligne : t)
         QCOMPARE(ligne.size(), 6);
@@ -233,7 +222,7 @@ void TestUstats::tableJoueurSansPrise() {
     e.Nombre = 3;
     e.Joueur[1].Noms = QStringLiteral("Anne");
     for (const char* compteur : {"5", "0", "abc"}) {
-        const QList<QStringList> t = TableStats(e, QLatin1String(compteur));
+        const QList<QStringList> t = TableStats(e, QByteArray(compteur).toInt());
         QCOMPARE(t[0][1], QStringLiteral("Anne"));
         QCOMPARE(t[1][1], QStringLiteral("0"));
         for (int r = 2; r <= 18; ++r)
@@ -270,17 +259,17 @@ void TestUstats::joueursEnJeuCommeAuChargement() {
     QCOMPARE(int(e.Nombre), nombre);
     QCOMPARE(int(e.Morts), morts);
     e.Nombre = 0; // ChargeStats sets it again, from the sheet
-    ChargeStats(e, ini, f.boitesTotaux, QStringLiteral("0"));
+    ChargeStats(e, ini, f.totaux, 0);
     QCOMPARE(int(e.Nombre), nombre);
-    QCOMPARE(TableStats(e, QStringLiteral("0"))[0].size(), 1 + nombre + morts);
+    QCOMPARE(TableStats(e, 0)[0].size(), 1 + nombre + morts);
 }
 
 void TestUstats::troisMortsSeptJoueurs() {
     const QString chemin = QStringLiteral(QUORVEL_TEST_DATA "/trois-morts.qvl");
     const FeuilleChargee f = chargeFeuille(chemin);
     EtatFeuille e = etatApresChargement(f, chemin);
-    ChargeStats(e, chemin, f.boitesTotaux, QString::number(f.parties));
-    const QList<QStringList> t = TableStats(e, QString::number(f.parties));
+    ChargeStats(e, IniFile(chemin), f.totaux, f.parties);
+    const QList<QStringList> t = TableStats(e, f.parties);
     QCOMPARE(t[0], (QStringList{u"nom"_s, u"Anne"_s, u"Bruno"_s, u"Claire"_s, u"David"_s,
                                 u"Emile"_s, u"Fanny"_s, u"Gilles"_s}));
     QCOMPARE(t[1][7], u"-150"_s); // Gilles's total, though past Nombre

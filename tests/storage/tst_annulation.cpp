@@ -11,6 +11,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Cancels or restores game n, the refusal told apart from a failed write as
+// the callers do.
+[[maybe_unused]] bool basculePartie(IniFile& ini, qint32 n, QString* erreur) {
+    bool refusee = false;
+    return basculeVisibilite(ini, n, erreur, refusee);
+}
+
 const QByteArray feuille = "[general]\r\nparties=3\r\n\r\n"
                            "[Partie_1]\r\npreneur=Alice\r\ncontrat=garde\r\n\r\n"
                            "[Partie_2]\r\npreneur=Bob\r\ncontrat=garde sans le chien\r\n"
@@ -57,18 +64,18 @@ void TestAnnulation::bascule() {
     const DossierTest d;
     d.ecrit(u"f.qvl"_s, feuille);
     IniFile ini(d.chemin(u"f.qvl"_s));
-    const Annulation a = annulationDe(ini, numero);
+    const Annulation a = annulationDe(ini, numero.toInt());
     QCOMPARE(a.visible, visible);
     QCOMPARE(a.question, question);
     QString erreur;
-    QVERIFY(basculeVisibilite(ini, numero, &erreur));
+    QVERIFY(basculePartie(ini, numero.toInt(), &erreur));
     QVERIFY(erreur.isEmpty());
     // Only that game's key changed; the other games keep their bytes.
     QByteArray attendu = feuille;
     const qsizetype debut = attendu.indexOf(QByteArray("[Partie_" + numero.toUtf8() + "]"));
     attendu.replace(attendu.indexOf(avant, debut), avant.size(), apres);
     QCOMPARE(d.lit(u"f.qvl"_s), attendu);
-    QCOMPARE(annulationDe(IniFile(d.chemin(u"f.qvl"_s)), numero).visible, !visible);
+    QCOMPARE(annulationDe(IniFile(d.chemin(u"f.qvl"_s)), numero.toInt()).visible, !visible);
 }
 
 void TestAnnulation::echecDEcritureLaisseLeFichier() {
@@ -80,7 +87,7 @@ void TestAnnulation::echecDEcritureLaisseLeFichier() {
         return false;
     });
     QString erreur;
-    QVERIFY(!basculeVisibilite(ini, u"1"_s, &erreur));
+    QVERIFY(!basculePartie(ini, 1, &erreur));
     QVERIFY2(erreur.contains(u"f.qvl"_s) && erreur.contains(u"disque plein"_s), qPrintable(erreur));
     QCOMPARE(d.lit(u"f.qvl"_s), feuille);
     QCOMPARE(d.fichiers(), QStringList{u"f.qvl"_s});
@@ -150,7 +157,7 @@ void TestAnnulation::recalculDansLaMemeEcriture() {
         return IniFile::ecritAtomique(c, o, r);
     });
     QString erreur;
-    QVERIFY2(basculeVisibilite(ini, numero, &erreur), qPrintable(erreur));
+    QVERIFY2(basculePartie(ini, numero.toInt(), &erreur), qPrintable(erreur));
     QCOMPARE(ecritures, 1);
     QByteArray attendu = quatre;
     qsizetype depuis = 0;

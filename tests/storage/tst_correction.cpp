@@ -186,7 +186,7 @@ void TestCorrection::reEnregistreeALIdentique() {
         return quint8(0);
     };
     PartieAEnregistrer e;
-    e.numero = QString::number(partie);
+    e.numero = partie;
     e.roles.Preneur = slot(p->preneur);
     e.roles.Appele = slot(p->appele);
     e.roles.Mort1 = slot(p->mort1);
@@ -195,7 +195,7 @@ void TestCorrection::reEnregistreeALIdentique() {
     e.saisie = p->saisie;
     e.commentaire = p->commentaire;
     e.points = pointsDuPreneur(p->saisie);
-    e.donneur = slot(p->donneur);
+    e.donneur = p->donneur;
     e.quand = QDateTime::currentDateTime(); // the stored date stays
     const QByteArray avant = d.lit(u"f.qvl"_s);
     const qsizetype debut =

@@ -129,17 +129,17 @@ void TestDetailPartie::lignes_data() {
 void TestDetailPartie::lignes() {
     QFETCH(QStringList, cles);
     QFETCH(QStringList, attendu);
-    QCOMPARE(DetailPartie(feuilleAvec(cles), QStringLiteral("12")), attendu);
+    QCOMPARE(DetailPartie(feuilleAvec(cles), 12), attendu);
 }
 
 void TestDetailPartie::depuisLeFichier() {
     const QString exemple = QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl");
     QCOMPARE(
-        DetailPartie(exemple, QStringLiteral("2")),
+        DetailPartie(IniFile(exemple), 2),
         (QStringList{u"ATTENTION, partie annulée"_s, u"Détail du score 2 05/03/2021 21:15:02"_s,
                      u"contrat demandé par Bruno : prise"_s, u"perdu de 10"_s,
                      u"primes poignée simple"_s, u"41 points, 1 bout"_s}));
-    QCOMPARE(DetailPartie(QStringLiteral("absent.qvl"), QStringLiteral("1")).size(), 3);
+    QCOMPARE(DetailPartie(IniFile(QStringLiteral("absent.qvl")), 1).size(), 3);
 }
 
 void TestDetailPartie::annulee_data() {
@@ -157,11 +157,11 @@ void TestDetailPartie::annulee() {
     QFETCH(QByteArray, partie);
     QFETCH(bool, annulee);
     const IniFile ini = IniFile::depuisOctets("[general]\nparties=1\n[Partie_1]\n"_ba + partie);
-    const RapportPartie r = rapportPartie(ini, QStringLiteral("1"));
+    const RapportPartie r = rapportPartie(ini, 1);
     QCOMPARE(r.annulee, annulee);
     QCOMPARE(r.lignes.size(), 3);
     QVERIFY(r.lignes.first().startsWith(u"Détail du score 1"_s));
-    const QStringList detail = DetailPartie(ini, QStringLiteral("1"));
+    const QStringList detail = DetailPartie(ini, 1);
     QCOMPARE(detail, annulee ? QStringList{u"ATTENTION, partie annulée"_s} + r.lignes : r.lignes);
 }
 
@@ -257,7 +257,7 @@ void TestDetailPartie::recit_data() {
 void TestDetailPartie::recit() {
     QFETCH(QStringList, cles);
     QFETCH(QStringList, apres);
-    const QStringList lignes = DetailPartie(feuilleAvec(cles), QStringLiteral("12"));
+    const QStringList lignes = DetailPartie(feuilleAvec(cles), 12);
     QVERIFY2(lignes.size() >= 3, qPrintable(lignes.join(u'|')));
     QVERIFY(lignes[0].startsWith(u"Détail du score 12"_s));
     QVERIFY(lignes[1].startsWith(u"contrat demandé par "_s));

@@ -1,5 +1,7 @@
+#include "common/enregistrement.h"
 #include "storage/chargement.h"
 #include "storage/enregistrement.h"
+#include "storage/feuilleouverte.h"
 #include "storage/inifile.h"
 
 #include <QDir>
@@ -8,6 +10,8 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -29,7 +33,7 @@ EtatFeuille quatreJoueurs(const QString& chemin) {
 PartieAEnregistrer partie(const char* numero, quint8 preneur, qint32 defense,
                           const QDateTime& quand) {
     PartieAEnregistrer p;
-    p.numero = QLatin1String(numero);
+    p.numero = QByteArray(numero).toInt();
     p.roles.Preneur = preneur;
     p.defense = defense;
     p.quand = quand;
@@ -78,14 +82,14 @@ void TestEnregistrement::reproduitLExemple() {
     p1.saisie.contrat = Garde;
     p1.saisie.bouts = 3;
     p1.saisie.petit = true;
-    QVERIFY(enregistrePartie(e, p1).ok);
+    QVERIFY(enregistreDansLeFichier(e, p1).ok);
     QVERIFY(contenu(chemin).contains("parties=1\r\n"));
     PartieAEnregistrer p2 = partie("2", 2, 55, QDateTime(QDate(2021, 3, 5), QTime(21, 15, 2)));
     p2.saisie.contrat = Prise;
     p2.saisie.bouts = 2; // counted by the defence: the taker had 1
     p2.saisie.boutsPar = Camp::Defense;
     p2.saisie.poignee = Poignee::Simple;
-    QVERIFY(enregistrePartie(e, p2).ok);
+    QVERIFY(enregistreDansLeFichier(e, p2).ok);
     QCOMPARE(e.Joueur[1].Total, 319);
     QCOMPARE(e.Joueur[2].Total, -253);
     IniFile ini(chemin);
@@ -114,7 +118,7 @@ void TestEnregistrement::cleesDesRolesEtPrimes() {
     p.saisie.chelemAnnonce = true;
     p.saisie.chelemRealise = true;
     p.commentaire = QStringLiteral("bien joué");
-    QVERIFY(enregistrePartie(e, p).ok);
+    QVERIFY(enregistreDansLeFichier(e, p).ok);
     const QByteArray attendu = "[Partie_1]\r\n"
                                "datetime=02/01/2022\r\n"
                                "preneur=J2\r\n"
@@ -165,7 +169,7 @@ void TestEnregistrement::commentaireSurUneLigne() {
     PartieAEnregistrer p = partie("1", 1, -25, QDateTime::currentDateTime());
     p.saisie.contrat = Prise;
     p.commentaire = saisi;
-    QVERIFY(enregistrePartie(e, p).ok);
+    QVERIFY(enregistreDansLeFichier(e, p).ok);
     const IniFile ini(chemin);
     QCOMPARE(ini.litTexte(QStringLiteral("Partie_1"), QStringLiteral("comm"), {}), stocke);
     QCOMPARE(ini.litEntier(QStringLiteral("general"), QStringLiteral("parties"), 0), 1);
@@ -183,7 +187,7 @@ void TestEnregistrement::echecRendLesTotaux() {
     PartieAEnregistrer p = partie("3", 3, -50, QDateTime::currentDateTime());
     p.saisie.contrat = Garde;
     const ResultatEnregistrement r =
-        enregistrePartie(e, p, [](const QString&, const QByteArray&, QString* raison) {
+        enregistreDansLeFichier(e, p, [](const QString&, const QByteArray&, QString* raison) {
             *raison = QStringLiteral("disque plein");
             return false;
         });
@@ -194,7 +198,7 @@ void TestEnregistrement::echecRendLesTotaux() {
     QCOMPARE(contenu(chemin), contenu(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl")));
     // A sheet in a folder that does not exist fails the same way.
     e.NewSave = dir.filePath(QStringLiteral("absent/f.qvl"));
-    QVERIFY(!enregistrePartie(e, p).ok);
+    QVERIFY(!enregistreDansLeFichier(e, p).ok);
     QCOMPARE(e.Joueur[3].Total, 0);
 }
 
@@ -202,7 +206,6 @@ void TestEnregistrement::refusAvantToutChangement_data() {
     QTest::addColumn<QString>("numero");
     QTest::addColumn<int>("preneur");
     QTest::addColumn<int>("contrat");
-    QTest::newRow("numéro texte") << "abc" << 1 << int(Prise);
     QTest::newRow("numéro 0") << "0" << 1 << int(Prise);
     QTest::newRow("sans preneur") << "1" << 0 << int(Prise);
     QTest::newRow("preneur hors table") << "1" << 9 << int(Prise);
@@ -217,9 +220,9 @@ void TestEnregistrement::refusAvantToutChangement() {
     const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
     EtatFeuille e = quatreJoueurs(chemin);
     PartieAEnregistrer p = partie("1", quint8(preneur), -40, QDateTime::currentDateTime());
-    p.numero = numero;
+    p.numero = numero.toInt();
     p.saisie.contrat = Contrat(contrat);
-    const ResultatEnregistrement r = enregistrePartie(e, p);
+    const ResultatEnregistrement r = enregistreDansLeFichier(e, p);
     QVERIFY(!r.ok);
     QVERIFY(!r.erreur.isEmpty());
     QVERIFY(!QFile::exists(chemin));
@@ -238,13 +241,13 @@ void TestEnregistrement::partieRemplaceeDansLeFichierDeTravail() {
     PartieAEnregistrer p = partie("1", 1, -40, QDateTime::currentDateTime());
     p.saisie.contrat = Garde;
     p.roles.Appele = 2;
-    QVERIFY(enregistrePartie(e, p).ok);
+    QVERIFY(enregistreDansLeFichier(e, p).ok);
     QCOMPARE(e.NewSave, QStringLiteral("nouveau.tmp"));
     // Recording a held game again is for a caller that asked the user.
     QVERIFY(p.remplace);
     p.roles.Appele = 0;
     p.saisie.contrat = Prise;
-    QVERIFY(enregistrePartie(e, p).ok);
+    QVERIFY(enregistreDansLeFichier(e, p).ok);
     const IniFile ini(dir.filePath(QStringLiteral("nouveau.tmp")));
     QCOMPARE(ini.litTexte(QStringLiteral("Partie_1"), QStringLiteral("appele"), u"absent"_s),
              u"absent"_s);
@@ -286,7 +289,7 @@ void TestEnregistrement::correctionReecritLaPartie() {
     p.saisie.contrat = Prise;
     // A write that fails leaves the sheet and the state as they were.
     const ResultatEnregistrement echec =
-        enregistrePartie(e, p, [](const QString&, const QByteArray&, QString* raison) {
+        enregistreDansLeFichier(e, p, [](const QString&, const QByteArray&, QString* raison) {
             *raison = QStringLiteral("disque plein");
             return false;
         });
@@ -294,7 +297,7 @@ void TestEnregistrement::correctionReecritLaPartie() {
     QVERIFY(!echec.refusee);
     QCOMPARE(contenu(chemin), avant);
     QCOMPARE(e.Joueur[2].Total, -13);
-    const ResultatEnregistrement r = enregistrePartie(e, p);
+    const ResultatEnregistrement r = enregistreDansLeFichier(e, p);
     QVERIFY2(r.ok, qPrintable(r.erreur));
     QCOMPARE(r.parties, 2);
     const QByteArray apres =
@@ -334,7 +337,7 @@ void TestEnregistrement::correctionRefuseUnAutreNombreDeJoueurs() {
     const EtatFeuille etatAvant = e;
     PartieAEnregistrer p = partie("1", 2, -25, QDateTime::currentDateTime());
     p.saisie.contrat = Prise;
-    const ResultatEnregistrement r = enregistrePartie(e, p);
+    const ResultatEnregistrement r = enregistreDansLeFichier(e, p);
     QVERIFY(!r.ok);
     QVERIFY(r.refusee);
     QVERIFY2(r.erreur.contains(u"n°1"_s) && r.erreur.contains(u"4 joueurs"_s),
@@ -394,7 +397,7 @@ void TestEnregistrement::figuresDeLaDefense() {
     PartieAEnregistrer p = partie("1", 1, defense, QDateTime::currentDateTime());
     p.roles.Appele = quint8(appele);
     p.saisie.contrat = Garde;
-    const ResultatEnregistrement r = enregistrePartie(e, p);
+    const ResultatEnregistrement r = enregistreDansLeFichier(e, p);
     QVERIFY2(r.ok, qPrintable(r.erreur));
     const IniFile ini(chemin);
     QCOMPARE(ini.litEntier(QStringLiteral("Partie_1"), QStringLiteral("defense"), 0), defense);
@@ -442,7 +445,7 @@ void TestEnregistrement::rosterChange() {
     if (morts == 1)
         p.roles.Mort1 = 1;
     p.saisie.contrat = Prise;
-    QVERIFY(enregistrePartie(e, p).ok);
+    QVERIFY(enregistreDansLeFichier(e, p).ok);
 
     const IniFile ini(chemin);
     QCOMPARE(ini.litTexte(QStringLiteral("general"), QStringLiteral("Joueur_2"), {}),
@@ -473,13 +476,15 @@ void TestEnregistrement::dernierePartieDesNoms_data() {
     QTest::addColumn<QByteArray>("octets");
     QTest::addColumn<int>("derniere");
     QTest::newRow("compteur seul") << QByteArray("[general]\r\nparties=4\r\n") << 4;
+    // A number written with zeros in front is no game (the loading would
+    // never find it under "Partie_7"); any case of the prefix is.
     QTest::newRow("section au-delà, casse et zéros")
-        << QByteArray("[general]\r\nparties=2\r\n[PARTIE_007]\r\n[partie_3]\r\n") << 7;
+        << QByteArray("[general]\r\nparties=2\r\n[PARTIE_007]\r\n[partie_3]\r\n") << 3;
     QTest::newRow("noms qui ne comptent pas")
         << QByteArray("[general]\r\nparties=1\r\n[Partie_]\r\n[Partie_9x]\r\n[Partie_-5]\r\n"
                       "[Partie_\xC3\xA9]\r\n[Parti_8]\r\n[Partie_99999999999]\r\n")
         << 1;
-    QTest::newRow("signe plus") << QByteArray("[general]\r\n[Partie_+12]\r\n") << 12;
+    QTest::newRow("signe plus") << QByteArray("[general]\r\n[Partie_+12]\r\n") << 0;
     QTest::newRow("doublons")
         << QByteArray("[general]\r\n[Partie_5]\r\n[partie_5]\r\n[Partie_2]\r\n[PARTIE_5]\r\n") << 5;
 }
@@ -507,7 +512,7 @@ void TestEnregistrement::partieTenueRefuseeOuRemplacee() {
     PartieAEnregistrer p = partie("1", 3, -25, QDateTime::currentDateTime());
     p.saisie.contrat = Prise;
     p.remplace = false;
-    ResultatEnregistrement r = enregistrePartie(e, p);
+    ResultatEnregistrement r = enregistreDansLeFichier(e, p);
     QVERIFY(!r.ok);
     QVERIFY(r.refusee);
     QVERIFY2(r.erreur.contains(QStringLiteral("n°1")), qPrintable(r.erreur));
@@ -518,7 +523,7 @@ void TestEnregistrement::partieTenueRefuseeOuRemplacee() {
     QVERIFY(!partieTenue(IniFile(chemin), 3));
 
     p.remplace = true;
-    r = enregistrePartie(e, p);
+    r = enregistreDansLeFichier(e, p);
     QVERIFY(r.ok);
     QCOMPARE(r.parties, 2);
     const IniFile ini(chemin);
@@ -538,7 +543,7 @@ void TestEnregistrement::horsLimitesRienNeChange() {
     const EtatFeuille etatAvant = e;
     PartieAEnregistrer p = partie("3", 1, -6, QDateTime::currentDateTime());
     p.saisie.contrat = Prise;
-    ResultatEnregistrement r = enregistrePartie(e, p);
+    ResultatEnregistrement r = enregistreDansLeFichier(e, p);
     QVERIFY(!r.ok);
     QVERIFY(r.refusee);
     QCOMPARE(contenu(chemin), avant);
@@ -547,12 +552,12 @@ void TestEnregistrement::horsLimitesRienNeChange() {
     // The attack's figure alone out of bounds: refused too.
     e.Joueur[2].Total = 0;
     p.defense = std::numeric_limits<qint32>::min();
-    QVERIFY(!enregistrePartie(e, p).ok);
+    QVERIFY(!enregistreDansLeFichier(e, p).ok);
     QCOMPARE(contenu(chemin), avant);
     // Exactly at the limit: recorded.
     e.Joueur[2].Total = std::numeric_limits<qint32>::min() + 6;
     p.defense = -6;
-    QVERIFY(enregistrePartie(e, p).ok);
+    QVERIFY(enregistreDansLeFichier(e, p).ok);
     QCOMPARE(e.Joueur[2].Total, std::numeric_limits<qint32>::min());
 }
 
@@ -573,7 +578,9 @@ void TestEnregistrement::feuilleChangeeDepuisLaLecture() {
     const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
     QFile::copy(QStringLiteral(QUORVEL_TEST_DATA "/exemple.qvl"), chemin);
     QFile::setPermissions(chemin, QFile::ReadOwner | QFile::WriteOwner);
-    const Empreinte vue = empreinteDe(chemin);
+    auto ouverte = FeuilleOuverte::ouvre(chemin);
+    QVERIFY(ouverte);
+    FeuilleOuverte& feuille = **ouverte;
     if (action == 1) {
         QFile f(chemin);
         QVERIFY(f.open(QIODevice::Append));
@@ -587,40 +594,42 @@ void TestEnregistrement::feuilleChangeeDepuisLaLecture() {
         QVERIFY(QFile::rename(autre, chemin));
     }
     const QByteArray avant = contenu(chemin);
+    const qint32 totalAvant = feuille.totaux()[1];
     EtatFeuille e = quatreJoueurs(chemin);
     PartieAEnregistrer p = partie("3", 1, -25, QDateTime::currentDateTime());
     p.saisie.contrat = Prise;
-    const ResultatEnregistrement r = enregistrePartie(e, p, vue);
-    QCOMPARE(int(r.changement), changement);
-    QCOMPARE(r.ok, action == 0);
+    const Resultat<PartieEnregistree> r = feuille.enregistre(e, p);
+    QCOMPARE(r.ok(), action == 0);
     if (action == 0) {
-        QCOMPARE(r.empreinte, empreinteDe(chemin)); // the caller's next view
-        QCOMPARE(e.Joueur[1].Total, 75);
+        QCOMPARE(feuille.changementSurDisque(), Changement::Aucun); // the next check
+        QCOMPARE(r->totaux[1], totalAvant + 75);                    // over the sheet's totals
         return;
     }
-    QVERIFY2(r.erreur.contains(chemin), qPrintable(r.erreur));
+    QCOMPARE(r.genre(), ErreurFeuille::Genre::Changee);
+    QCOMPARE(r.message(), texteChangement(Changement(changement), chemin));
     QCOMPARE(QFile::exists(chemin), action != 2);
     QCOMPARE(contenu(chemin), avant);
-    QCOMPARE(e.Joueur[1].Total, 0);
 }
 
 // The two keys that follow the totals: the taker side's points when known,
 // then the dealer's name when the dealer is a named slot.
 void TestEnregistrement::pointsEtDonneur_data() {
     QTest::addColumn<int>("points"); // -1: unknown
-    QTest::addColumn<int>("donneur");
+    QTest::addColumn<QString>("donneur");
     QTest::addColumn<QByteArray>("fin");
-    QTest::newRow("les deux") << 56 << 3
+    QTest::newRow("les deux") << 56 << u"Claire"_s
                               << QByteArray("Total_7=0\r\npoints=56\r\ndonneur=Claire\r\n");
-    QTest::newRow("sans donneur") << 41 << 0 << QByteArray("Total_7=0\r\npoints=41\r\n");
-    QTest::newRow("place sans nom") << 0 << 5 << QByteArray("Total_7=0\r\npoints=0\r\n");
-    QTest::newRow("hors des places") << 91 << 8 << QByteArray("Total_7=0\r\npoints=91\r\n");
-    QTest::newRow("points inconnus") << -1 << 1 << QByteArray("Total_7=0\r\ndonneur=Anne\r\n");
+    QTest::newRow("sans donneur") << 41 << QString() << QByteArray("Total_7=0\r\npoints=41\r\n");
+    QTest::newRow("points inconnus")
+        << -1 << u"Anne"_s << QByteArray("Total_7=0\r\ndonneur=Anne\r\n");
+    // A correction keeps a dealer who has left the roster since.
+    QTest::newRow("hors du roster")
+        << 91 << u"Bernard"_s << QByteArray("Total_7=0\r\npoints=91\r\ndonneur=Bernard\r\n");
 }
 
 void TestEnregistrement::pointsEtDonneur() {
     QFETCH(int, points);
-    QFETCH(int, donneur);
+    QFETCH(QString, donneur);
     QFETCH(QByteArray, fin);
     QTemporaryDir dir;
     const QString chemin = dir.filePath(QStringLiteral("f.qvl"));
@@ -630,7 +639,7 @@ void TestEnregistrement::pointsEtDonneur() {
     if (points >= 0)
         p.points = points;
     p.donneur = donneur;
-    QVERIFY(enregistrePartie(e, p).ok);
+    QVERIFY(enregistreDansLeFichier(e, p).ok);
     const QByteArray fichier = contenu(chemin);
     QVERIFY2(fichier.endsWith(QByteArray("Total_6=0\r\n" + fin)), fichier.constData());
 }

@@ -245,7 +245,7 @@ void TestLectureFeuille::preneurNonUtf8() {
                                               preneur + "\r\ncontrat=garde\r\ndefense=-30\r\n");
     const FeuilleChargee f = chargeFeuille(ini);
     EtatFeuille etat = etatApresChargement(f, QString());
-    ChargeStats(etat, ini, f.boitesTotaux, QStringLiteral("1"));
+    ChargeStats(etat, ini, f.totaux, 1);
     QCOMPARE(etat.Joueur[1].NbGarde, prises);
     QCOMPARE(etat.Joueur[1].NbGagne, prises);
 }

@@ -3,6 +3,7 @@
 // counting games up to it, and every game sums to zero.
 
 #include "common/dossiertest.h"
+#include "common/enregistrement.h"
 #include "storage/annulation.h"
 #include "storage/chargement.h"
 #include "storage/enregistrement.h"
@@ -15,6 +16,13 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Cancels or restores game n, the refusal told apart from a failed write as
+// the callers do.
+[[maybe_unused]] bool basculePartie(IniFile& ini, qint32 n, QString* erreur) {
+    bool refusee = false;
+    return basculeVisibilite(ini, n, erreur, refusee);
+}
 
 // One step: a click answered Yes on game `partie` (cancel or restore), or its
 // correction with the roles and defence figure given, whose change was worked
@@ -156,14 +164,14 @@ void TestRecalcul::etapes() {
         if (etape.corrige) {
             EtatFeuille etat = etatApresChargement(chargeFeuille(chemin), chemin);
             PartieAEnregistrer p;
-            p.numero = QString::number(etape.partie);
+            p.numero = etape.partie;
             p.roles.Preneur = etape.preneur;
             p.roles.Appele = etape.appele;
             p.roles.Mort1 = etape.mort1;
             p.roles.Mort2 = etape.mort2;
             p.defense = etape.defense;
             p.saisie.contrat = Prise;
-            const ResultatEnregistrement r = enregistrePartie(etat, p);
+            const ResultatEnregistrement r = enregistreDansLeFichier(etat, p);
             QVERIFY2(r.ok, qPrintable(r.erreur));
             Ecarts change{};
             for (int k = 1; k <= NbSlots; ++k)
@@ -181,8 +189,7 @@ void TestRecalcul::etapes() {
         } else {
             IniFile ini(chemin);
             QString erreur;
-            QVERIFY2(basculeVisibilite(ini, QString::number(etape.partie), &erreur),
-                     qPrintable(erreur));
+            QVERIFY2(basculePartie(ini, etape.partie, &erreur), qPrintable(erreur));
             m.visibles[i] = !m.visibles[i];
         }
 
@@ -229,7 +236,7 @@ void TestRecalcul::restaureeSansRecalcul() {
     const QList<EcartPartie> origine = ecartsDesParties(IniFile(chemin));
     {
         IniFile ini(chemin);
-        QVERIFY(basculeVisibilite(ini, u"3"_s, nullptr));
+        QVERIFY(basculePartie(ini, 3, nullptr));
     }
     {
         IniFile ini(chemin);
@@ -243,7 +250,7 @@ void TestRecalcul::restaureeSansRecalcul() {
     QVERIFY(lues[3].ecarts == origine[3].ecarts);
     // Restoring game 2 recomputes the whole sheet, game 3 counting.
     IniFile ini(chemin);
-    QVERIFY(basculeVisibilite(ini, u"2"_s, nullptr));
+    QVERIFY(basculePartie(ini, 2, nullptr));
     const IniFile relue(chemin);
     QVERIFY(!relue.section(u"Partie_3").vue(u"ecarts"));
     lues = ecartsDesParties(relue);
@@ -277,7 +284,7 @@ void TestRecalcul::horsLimitesRienNEstEcrit() {
         IniFile ini(chemin);
         QString erreur;
         bool refusee = false;
-        QVERIFY(!basculeVisibilite(ini, u"2"_s, &erreur, refusee));
+        QVERIFY(!basculeVisibilite(ini, 2, &erreur, refusee));
         QVERIFY(refusee);
         QVERIFY2(erreur.contains(u"n°3"_s) && erreur.contains(u"Anne"_s) &&
                      erreur.contains(u"4000000000"_s),
@@ -290,11 +297,11 @@ void TestRecalcul::horsLimitesRienNEstEcrit() {
     EtatFeuille etat = etatApresChargement(chargeFeuille(chemin), chemin);
     const EtatFeuille avant = etat;
     PartieAEnregistrer p;
-    p.numero = u"2"_s;
+    p.numero = 2;
     p.roles.Preneur = 1;
     p.defense = -10;
     p.saisie.contrat = Prise;
-    const ResultatEnregistrement r = enregistrePartie(etat, p);
+    const ResultatEnregistrement r = enregistreDansLeFichier(etat, p);
     QVERIFY(!r.ok);
     QVERIFY(r.refusee);
     QVERIFY2(r.erreur.contains(u"n°3"_s), qPrintable(r.erreur));

@@ -320,7 +320,7 @@ QList<Texte> TestTraductions::prepare(const QString& etape) {
             unScore_->OKBtnClick();
             return int(QDialog::Rejected);
         });
-        unScore_->ouvre(QString::number(main_->compteurEntier() + 1));
+        unScore_->ouvre(main_->compteurEntier() + 1);
         return textesPicker_;
     }
     if (etape == u"note : avis") {

@@ -1,0 +1,197 @@
+#include "storage/feuilleouverte.h"
+
+#include "common/dossiertest.h"
+#include "storage/inifile.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The open sheet: every change written once through its writer, the state
+// following without reading the file, undo giving the bytes back, and a
+// sheet changed by another program never written over.
+class TestFeuilleOuverte final : public QObject {
+    Q_OBJECT
+private slots:
+    void uneEcritureParChangement();
+    void changeeAilleursRienNEstEcrit();
+    void tenueParUnAutre();
+    void figuresGardees_data();
+    void figuresGardees();
+    void donneurHorsDuRoster();
+};
+
+namespace {
+
+EtatFeuille table(const FeuilleOuverte& f) {
+    return etatApresChargement(f.chargee(), f.chemin());
+}
+
+PartieAEnregistrer garde(qint32 numero, quint8 preneur) {
+    PartieAEnregistrer p;
+    p.numero = numero;
+    p.roles.Preneur = preneur;
+    p.defense = -50;
+    p.saisie.contrat = Garde;
+    p.remplace = false;
+    return p;
+}
+
+} // namespace
+
+void TestFeuilleOuverte::uneEcritureParChangement() {
+    const DossierTest d;
+    const QString chemin = d.copie(u"exemple.qvl"_s, u"soir.qvl"_s);
+    const QByteArray origine = d.lit(u"soir.qvl"_s);
+    auto ouverte = FeuilleOuverte::ouvre(chemin);
+    QVERIFY(ouverte);
+    FeuilleOuverte& f = **ouverte;
+    int ecritures = 0;
+    f.remplaceEcrivain([&ecritures](const QString& c, const QByteArray& o, QString* r) {
+        ++ecritures;
+        return ecritAtomique(c, o, r);
+    });
+    const Totaux avant = f.totaux();
+
+    const Resultat<PartieEnregistree> r = f.enregistre(table(f), garde(3, 2));
+    QVERIFY2(r, qPrintable(r.ok() ? QString() : r.message()));
+    QCOMPARE(ecritures, 1);
+    QCOMPARE(r->numero, 3);
+    QCOMPARE(r->parties, 3);
+    QCOMPARE(r->totaux[2], avant[2] + 150);
+    // The state follows the write, and agrees with the file read afresh.
+    QCOMPARE(f.chargee().lignes.size(), 3);
+    const FeuilleChargee relue = chargeFeuille(IniFile(chemin));
+    QCOMPARE(f.chargee().totaux, relue.totaux);
+    QCOMPARE(f.chargee().parties, relue.parties);
+    QCOMPARE(f.changementSurDisque(), Changement::Aucun);
+
+    const Resultat<Annulation> a = f.basculeVisibilite(3);
+    QVERIFY(a);
+    QCOMPARE(ecritures, 2);
+    QCOMPARE(f.totaux(), avant); // the cancelled game counts nowhere
+
+    // Undone twice: the file as it was, byte for byte; redone: as after.
+    QVERIFY(f.defait());
+    const Resultat<QString> defait = f.defait();
+    QVERIFY(defait);
+    QCOMPARE(*defait, u"l'enregistrement de la partie n°3"_s);
+    QCOMPARE(d.lit(u"soir.qvl"_s), origine);
+    QCOMPARE(f.totaux(), avant);
+    QVERIFY(!f.peutDefaire());
+    QVERIFY(f.refait());
+    QCOMPARE(f.totaux()[2], avant[2] + 150);
+    QCOMPARE(ecritures, 5);
+}
+
+void TestFeuilleOuverte::changeeAilleursRienNEstEcrit() {
+    const DossierTest d;
+    const QString chemin = d.copie(u"exemple.qvl"_s, u"soir.qvl"_s);
+    auto ouverte = FeuilleOuverte::ouvre(chemin);
+    QVERIFY(ouverte);
+    FeuilleOuverte& f = **ouverte;
+    const QByteArray ailleurs = d.lit(u"soir.qvl"_s) + "; ajouté ailleurs\r\n";
+    d.ecrit(u"soir.qvl"_s, ailleurs);
+    for (int essai = 0; essai < 2; ++essai) {
+        const Resultat<Annulation> r = f.basculeVisibilite(1);
+        if (essai == 0) {
+            QVERIFY(!r);
+            QCOMPARE(r.genre(), ErreurFeuille::Genre::Changee);
+            QVERIFY2(r.message().contains(chemin), qPrintable(r.message()));
+            QCOMPARE(d.lit(u"soir.qvl"_s), ailleurs);
+        } else {
+            // Read again by the refusal: the next change starts from that file.
+            QVERIFY(r);
+            QVERIFY(d.lit(u"soir.qvl"_s).contains("; ajouté ailleurs"));
+        }
+    }
+}
+
+void TestFeuilleOuverte::tenueParUnAutre() {
+    const DossierTest d;
+    const QString chemin = d.copie(u"exemple.qvl"_s, u"soir.qvl"_s);
+    auto premiere = FeuilleOuverte::ouvre(chemin);
+    QVERIFY(premiere);
+    auto seconde = FeuilleOuverte::ouvre(chemin);
+    QVERIFY(!seconde);
+    QCOMPARE(seconde.genre(), ErreurFeuille::Genre::Tenue);
+    // Read only, it opens beside the writer and refuses every change.
+    OuvertureFeuille lecture;
+    lecture.lectureSeule = true;
+    auto lue = FeuilleOuverte::ouvre(chemin, lecture);
+    QVERIFY(lue);
+    QCOMPARE((*lue)->nombreParties(), 2);
+    const auto r = (*lue)->basculeVisibilite(1);
+    QVERIFY(!r);
+    QCOMPARE(r.genre(), ErreurFeuille::Genre::Refus);
+}
+
+// A correction that leaves the deal as recorded keeps the stored figure
+// exactly, typed over or not; any change to the deal computes it again.
+void TestFeuilleOuverte::figuresGardees_data() {
+    QTest::addColumn<QString>("changement");
+    QTest::addColumn<bool>("gardee");
+    QTest::newRow("rien") << QString() << true;
+    QTest::newRow("points comptés par la défense") << u"defense"_s << true;
+    QTest::newRow("contrat") << u"contrat"_s << false;
+    QTest::newRow("points") << u"points"_s << false;
+    QTest::newRow("bouts") << u"bouts"_s << false;
+    QTest::newRow("poignée") << u"poignee"_s << false;
+    QTest::newRow("petit au bout") << u"petit"_s << false;
+}
+
+void TestFeuilleOuverte::figuresGardees() {
+    QFETCH(QString, changement);
+    QFETCH(bool, gardee);
+    PartieRelue relue;
+    relue.saisie.contrat = Garde;
+    relue.saisie.points = u"56"_s;
+    relue.saisie.bouts = 2;
+    relue.pointsConnus = true;
+    relue.defense = -1000; // typed over at the entry
+    SaisieScore s = relue.saisie;
+    if (changement == u"defense") {
+        s.pointsPar = Camp::Defense;
+        s.points = u"35"_s; // 91 - 56: the same deal
+    } else if (changement == u"contrat") {
+        s.contrat = Prise;
+    } else if (changement == u"points") {
+        s.points = u"57"_s;
+    } else if (changement == u"bouts") {
+        s.bouts = 3;
+    } else if (changement == u"poignee") {
+        s.poignee = Poignee::Simple;
+    } else if (changement == u"petit") {
+        s.petit = true;
+    }
+    QCOMPARE(defenseGardee(relue, s), gardee ? std::optional<qint32>(-1000) : std::nullopt);
+}
+
+// The dealer recorded with a game stays through a correction, even when that
+// player has left the roster since.
+void TestFeuilleOuverte::donneurHorsDuRoster() {
+    const DossierTest d;
+    QByteArray octets = DossierTest::fixture(u"exemple.qvl"_s);
+    octets.replace("Joueur_2=Bruno", "Joueur_2=Benoit");
+    octets.replace("[Partie_2]\r\n", "[Partie_2]\r\ndonneur=Bruno\r\n");
+    d.ecrit(u"soir.qvl"_s, octets);
+    auto ouverte = FeuilleOuverte::ouvre(d.chemin(u"soir.qvl"_s));
+    QVERIFY(ouverte);
+    FeuilleOuverte& f = **ouverte;
+    const std::optional<PartieRelue> relue = f.partie(2);
+    QVERIFY(relue);
+    QCOMPARE(relue->donneur, u"Bruno"_s);
+    PartieAEnregistrer p = garde(2, 1);
+    p.donneur = relue->donneur;
+    p.commentaire = u"x"_s;
+    p.remplace = true;
+    const auto r = f.enregistre(table(f), p);
+    QVERIFY2(r, qPrintable(r.ok() ? QString() : r.message()));
+    QVERIFY(r->correction);
+    QCOMPARE(f.donneurDe(2), u"Bruno"_s);
+    QCOMPARE(IniFile(d.chemin(u"soir.qvl"_s)).litTexte(u"Partie_2"_s, u"donneur"_s, {}),
+             u"Bruno"_s);
+}
+
+QTEST_GUILESS_MAIN(TestFeuilleOuverte)
+#include "tst_feuilleouverte.moc"

@@ -34,7 +34,7 @@ std::optional<qint32> numeroDeSectionOctets(QByteArrayView nom);
 // The keys of a game's section before the totals, in the order a recording
 // writes them (the optional ones only when they have a value).
 inline constexpr std::array<const char*, 13> clesAvantTotaux = {
-    "datetime", "preneur", "appele",  "mort1",   "mort2",  "attaque", "defense",
+    "datetime", "preneur", "appele",      "mort1",   "mort2",  "attaque", "defense",
     "contrat",  "nbbouts", "petitaubout", "poignee", "chelem", "comm"};
 // After the seven totals: keys added later, which older readers skip.
 inline constexpr std::array<const char*, 2> clesApresTotaux = {"points", "donneur"};
@@ -42,4 +42,4 @@ inline constexpr std::array<const char*, 2> clesApresTotaux = {"points", "donneu
 inline constexpr std::array<const char*, 2> clesDeLaFeuille = {"visible", "ecarts"};
 // The keys of a game that hold a player's name (renaming follows them).
 inline constexpr std::array<const char*, 5> clesDesNoms = {"preneur", "appele", "mort1", "mort2",
-                                                          "donneur"};
+                                                           "donneur"};

@@ -42,9 +42,8 @@ Resultat<std::unique_ptr<FeuilleOuverte>> FeuilleOuverte::ouvre(const QString& c
     if (Resultat<Fait> r = f->lit(); !r)
         return r.erreur();
     if (!f->ini_->existait() && !options.creation)
-        return erreur(Genre::Fichier,
-                      tr("Le fichier « %1 » n'existe pas : vérifiez son nom.")
-                          .arg(QDir::toNativeSeparators(chemin)));
+        return erreur(Genre::Fichier, tr("Le fichier « %1 » n'existe pas : vérifiez son nom.")
+                                          .arg(QDir::toNativeSeparators(chemin)));
     return f;
 }
 
@@ -165,9 +164,8 @@ Resultat<PartieEnregistree> FeuilleOuverte::enregistre(const EtatFeuille& table,
             (void)lit();
         return erreur(r.refusee ? Genre::Refus : Genre::Fichier, r.erreur);
     }
-    apresEcriture(r.correction
-                      ? tr("la correction de la partie n°%1").arg(partie.numero)
-                      : tr("l'enregistrement de la partie n°%1").arg(partie.numero),
+    apresEcriture(r.correction ? tr("la correction de la partie n°%1").arg(partie.numero)
+                               : tr("l'enregistrement de la partie n°%1").arg(partie.numero),
                   std::move(anciens), ecrits);
     if (r.correction) {
         chargee_ = chargeFeuille(*ini_);
@@ -266,8 +264,8 @@ Resultat<QString> FeuilleOuverte::parcourt(bool refaire) {
         ecrit = ContenuFichier{true, o};
         return ecritAvec(ecrivain_, c, o, r);
     };
-    const Historique::Resultat r = refaire ? historique_.refait(ecrivain)
-                                           : historique_.defait(ecrivain);
+    const Historique::Resultat r =
+        refaire ? historique_.refait(ecrivain) : historique_.defait(ecrivain);
     if (!r.ok)
         return erreur(r.fichierChange ? Genre::Changee : Genre::Fichier, r.erreur);
     // Undoing a new sheet's first game removes the file.

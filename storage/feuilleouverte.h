@@ -40,9 +40,9 @@ struct OuvertureFeuille {
 // A game just recorded or corrected.
 struct PartieEnregistree {
     qint32 numero = 0;
-    qint32 parties = 0;   // the sheet's game count afterwards
+    qint32 parties = 0;      // the sheet's game count afterwards
     bool correction = false; // a game the sheet held was replaced
-    Totaux totaux{};      // every player's total after the sheet's last counting game
+    Totaux totaux{};         // every player's total after the sheet's last counting game
 };
 
 class FeuilleOuverte final {

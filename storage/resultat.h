@@ -21,8 +21,7 @@ struct ErreurFeuille {
 // For an operation that gives nothing back but its success.
 struct Fait {};
 
-template <typename T>
-class [[nodiscard]] Resultat {
+template <typename T> class [[nodiscard]] Resultat {
 public:
     Resultat(T valeur) : v_(std::in_place_index<0>, std::move(valeur)) {}
     Resultat(ErreurFeuille erreur) : v_(std::in_place_index<1>, std::move(erreur)) {}

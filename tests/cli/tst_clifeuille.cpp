@@ -1,3 +1,4 @@
+#include "cli/execution.h"
 #include "storage/chargement.h"
 #include "storage/inifile.h"
 #include "storage/verrou.h"
@@ -30,7 +31,20 @@ struct Resultat {
     QString err;
 };
 
+// How long an in-process command waits for a held sheet: long enough for
+// the holder to let go, short enough for the tests.
+constexpr int attenteEssaiMs = 300;
+
+// Runs a command in this process, as quorvel-cli's main does.
 Resultat lance(const QStringList& arguments) {
+    Sortie sortie;
+    sortie.attenteVerrouMs = attenteEssaiMs;
+    const int code = executeCli(arguments, sortie);
+    return {code, QString::fromUtf8(sortie.out), QString::fromUtf8(sortie.err)};
+}
+
+// Runs the real program: its exit status, its streams, its real wait.
+Resultat lanceProcessus(const QStringList& arguments) {
     QProcess p;
     p.start(QStringLiteral(QUORVEL_CLI), arguments);
     p.waitForFinished(60000);
@@ -103,6 +117,8 @@ private slots:
     void erreurs();
     void interrompuNeLaissePasDeDemiPartie();
     void enregistrementsSimultanes();
+    void moinsHEstUneValeur_data();
+    void moinsHEstUneValeur();
     void annuleAttendLeVerrou();
     void corrigeEtRenommeAttendentLeVerrou_data();
     void corrigeEtRenommeAttendentLeVerrou();
@@ -162,6 +178,36 @@ void TestCliFeuille::enregistrementsSimultanes() {
     qInfo("%lld recordings, %d refused", qint64(attendues.size() - 1), refusees);
 }
 
+// "-h" given as an option's value is that value; standing where an option
+// may, it asks for the command's help and nothing is written.
+void TestCliFeuille::moinsHEstUneValeur_data() {
+    QTest::addColumn<QStringList>("fin");     // after the game's flags
+    QTest::addColumn<QString>("commentaire"); // empty: help, nothing recorded
+    QTest::newRow("--comm -h") << QStringList{u"--comm"_s, u"-h"_s} << u"-h"_s;
+    QTest::newRow("--comm=-h") << QStringList{u"--comm=-h"_s} << u"-h"_s;
+    QTest::newRow("--comm --help") << QStringList{u"--comm"_s, u"--help"_s} << u"--help"_s;
+    QTest::newRow("-h seul") << QStringList{u"-h"_s} << QString();
+    QTest::newRow("--help seul") << QStringList{u"--help"_s} << QString();
+}
+
+void TestCliFeuille::moinsHEstUneValeur() {
+    QFETCH(QStringList, fin);
+    QFETCH(QString, commentaire);
+    QTemporaryDir dir;
+    const QString f = dir.filePath(u"aide.qvl"_s);
+    const Resultat r = lance(QStringList{u"record"_s, f, u"--nom"_s, u"A"_s, u"--nom"_s, u"B"_s,
+                                         u"--nom"_s, u"C"_s, u"--preneur"_s, u"A"_s, u"--contrat"_s,
+                                         u"prise"_s, u"--points"_s, u"50"_s} +
+                             fin);
+    QCOMPARE(r.code, 0);
+    if (commentaire.isEmpty()) {
+        QVERIFY2(r.out.startsWith(u"Usage : quorvel-cli record"_s), qPrintable(r.out));
+        QVERIFY(!QFile::exists(f));
+        return;
+    }
+    QCOMPARE(IniFile(f).litTexte(u"Partie_1"_s, u"comm"_s, {}), commentaire);
+}
+
 // A sheet held by another program: annule waits, then gives up with a
 // message naming the sheet; the sheet is unchanged.
 void TestCliFeuille::annuleAttendLeVerrou() {
@@ -172,7 +218,7 @@ void TestCliFeuille::annuleAttendLeVerrou() {
     const QByteArray avant = contenuDe(f);
     Verrou verrou;
     QVERIFY(verrou.prend(f, 0));
-    Resultat r = lance({u"annule"_s, f, u"1"_s});
+    Resultat r = lanceProcessus({u"annule"_s, f, u"1"_s});
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.startsWith(u"quorvel-cli: "_s) && r.err.contains(f), qPrintable(r.err));
     QCOMPARE(contenuDe(f), avant);

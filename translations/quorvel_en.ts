@@ -40,6 +40,45 @@
     </message>
 </context>
 <context>
+    <name>FeuilleOuverte</name>
+    <message>
+        <source>Le fichier « %1 » n&apos;existe pas : vérifiez son nom.</source>
+        <translation>The file “%1” does not exist: check its name.</translation>
+    </message>
+    <message>
+        <source>La feuille « %1 » est ouverte en lecture seule : rien n&apos;a été écrit.</source>
+        <translation>The sheet “%1” is open read-only: nothing was written.</translation>
+    </message>
+    <message>
+        <source>la correction de la partie n°%1</source>
+        <translation>the correction of game %1</translation>
+    </message>
+    <message>
+        <source>l&apos;enregistrement de la partie n°%1</source>
+        <translation>the recording of game %1</translation>
+    </message>
+    <message>
+        <source>l&apos;annulation de la partie n°%1</source>
+        <translation>the cancelling of game %1</translation>
+    </message>
+    <message>
+        <source>la récupération de la partie n°%1</source>
+        <translation>the restoring of game %1</translation>
+    </message>
+    <message>
+        <source>le changement de nom de « %1 » en « %2 »</source>
+        <translation>the renaming of “%1” to “%2”</translation>
+    </message>
+    <message>
+        <source>Rien à refaire.</source>
+        <translation>Nothing to redo.</translation>
+    </message>
+    <message>
+        <source>Rien à défaire.</source>
+        <translation>Nothing to undo.</translation>
+    </message>
+</context>
+<context>
     <name>Historique</name>
     <message>
         <source>Rien n&apos;a été défait : un autre programme a changé la feuille « %1 » après %2. Rien n&apos;a été écrit ; pour revenir en arrière, corrigez ou annulez les parties une à une.</source>
@@ -554,10 +593,6 @@ Open a saved sheet?</translation>
         <translation>Click here for this player to deal the next game.</translation>
     </message>
     <message>
-        <source>l&apos;enregistrement de la partie n°%1</source>
-        <translation>the recording of game %1</translation>
-    </message>
-    <message>
         <source>Oui</source>
         <translation>Yes</translation>
     </message>
@@ -570,24 +605,12 @@ Open a saved sheet?</translation>
         <translation>Correct…</translation>
     </message>
     <message>
-        <source>l&apos;annulation de la partie n°%1</source>
-        <translation>the cancelling of game %1</translation>
-    </message>
-    <message>
-        <source>la récupération de la partie n°%1</source>
-        <translation>the restoring of game %1</translation>
-    </message>
-    <message>
         <source>La feuille « %1 » n&apos;a pas de partie n°%2 : il n&apos;y a rien à corriger. Cliquez sur la ligne d&apos;une partie enregistrée.</source>
         <translation>The sheet “%1” has no game %2: there is nothing to correct. Click the row of a recorded game.</translation>
     </message>
     <message>
         <source>La partie n°%1 ne peut pas être corrigée ainsi : la feuille se joue à %2 joueurs dont %3 mort(s), les noms et les boutons « morts » de la fenêtre en donnent %4 dont %5 mort(s). Remettez les joueurs de la feuille, puis corrigez la partie.</source>
         <translation>Game %1 cannot be corrected this way: the sheet is played by %2 players including %3 sitting out, the window&apos;s names and “morts” buttons give %4 including %5 sitting out. Put the sheet&apos;s players back, then correct the game.</translation>
-    </message>
-    <message>
-        <source>la correction de la partie n°%1</source>
-        <translation>the correction of game %1</translation>
     </message>
     <message>
         <source>Rien à refaire.</source>
@@ -618,8 +641,12 @@ Yes: it was a typo, the statistics follow the player.
 No: the games already played keep “%1”, the new name counts from the next game.</translation>
     </message>
     <message>
-        <source>le changement de nom de « %1 » en « %2 »</source>
-        <translation>the renaming of “%1” to “%2”</translation>
+        <source>Aucune feuille n&apos;est ouverte.</source>
+        <translation>No sheet is open.</translation>
+    </message>
+    <message>
+        <source>La feuille compte déjà %1 parties, le plus grand nombre qu&apos;elle puisse tenir : commencez une nouvelle feuille.</source>
+        <translation>The sheet already holds %1 games, the most it can hold: start a new sheet.</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,6 @@ int commandeCorrige(const QStringList& arguments, Sortie& sortie) {
     for (const QString& l : lignes)
         sortie.ligne(l);
     sortie.ligne(QString());
-    ecritTotaux(etat, sortie);
+    afficheTotaux(etat, sortie);
     return 0;
 }

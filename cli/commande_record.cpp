@@ -188,6 +188,6 @@ int commandeRecord(const QStringList& arguments, Sortie& sortie) {
         sortie.out += QJsonDocument(j).toJson(QJsonDocument::Compact) + '\n';
         return 0;
     }
-    ecritTotaux(etat, sortie);
+    afficheTotaux(etat, sortie);
     return 0;
 }

@@ -95,7 +95,7 @@ QJsonArray totauxJson(const EtatFeuille& etat) {
     return totaux;
 }
 
-void ecritTotaux(const EtatFeuille& etat, Sortie& sortie) {
+void afficheTotaux(const EtatFeuille& etat, Sortie& sortie) {
     for (int k = 1; k <= std::min(etat.Nombre + etat.Morts, NbSlots); ++k)
         sortie.ligne(etat.Joueur[size_t(k)].Noms + u'\t' + avecSigne(etat.Joueur[size_t(k)].Total));
 }

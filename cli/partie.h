@@ -40,4 +40,4 @@ int figureDeLaDefense(const Options& o, const EtatFeuille& etat, const TUnScore&
 // The seven totals, for --json.
 QJsonArray totauxJson(const EtatFeuille& etat);
 // One line per player in play: NAME<TAB>TOTAL, signed as the total boxes show it.
-void ecritTotaux(const EtatFeuille& etat, Sortie& sortie);
+void afficheTotaux(const EtatFeuille& etat, Sortie& sortie);

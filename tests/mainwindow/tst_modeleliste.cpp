@@ -6,6 +6,7 @@
 #include "mainwindow/modeleliste.h"
 #include "storage/chargement.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -64,6 +65,8 @@ private slots:
     void colonnesEtLignesRetirees();
     void signaux();
     void memeRenduQuUneGrille();
+    void valeursTypees();
+    void conformeAuTesteurDeQt();
 };
 
 void TstModeleListe::texteGardeTelQuel_data() {
@@ -249,6 +252,44 @@ void TstModeleListe::memeRenduQuUneGrille() {
         QVERIFY2(a == b, qPrintable(QStringLiteral("défilé de %1 lignes").arg(defilement)));
     }
     QCOMPARE(grille.cellule(2, 15), QStringLiteral("+264"));
+}
+
+// The cells hold numbers: a game number and totals read back as integers,
+// with no text parsed; a cell holding text or nothing has no number.
+void TstModeleListe::valeursTypees() {
+    ModeleListe m;
+    m.setNbJoueurs(3);
+    m.remplit({ligne(7, true, {264, -88, -2147483647 - 1}), ligne(8, false, {})});
+    QCOMPARE(m.valeur(0, 0), std::optional<qint32>(7));
+    QCOMPARE(m.valeur(0, 1), std::optional<qint32>(264));
+    QCOMPARE(m.valeur(0, 3), std::optional<qint32>(-2147483647 - 1));
+    QCOMPARE(m.valeur(1, 0), std::optional<qint32>(8));
+    QCOMPARE(m.valeur(1, 1), std::nullopt); // a cancelled game shows no totals
+    QCOMPARE(m.valeur(5, 0), std::nullopt); // outside the list
+    m.setTexte(0, 2, QStringLiteral("abc"));
+    QCOMPARE(m.valeur(0, 2), std::nullopt);
+    m.setTexte(0, 2, QStringLiteral("+12"));
+    QCOMPARE(m.valeur(0, 2), std::optional<qint32>(12));
+}
+
+// Qt's own checks of a model, through every change the main window makes.
+void TstModeleListe::conformeAuTesteurDeQt() {
+    ModeleListe m;
+    QAbstractItemModelTester testeur(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m.setNbJoueurs(4);
+    m.setNbParties(3);
+    m.setNom(2, QStringLiteral("Bruno"));
+    m.setTexte(1, 2, QStringLiteral("-25"));
+    m.setHeaderData(0, Qt::Vertical, QStringLiteral("1"));
+    QList<LigneChargee> parties;
+    for (int n = 1; n <= 50; ++n)
+        parties << ligne(n, n % 7 != 0, {n, -n, 0, 0});
+    m.remplit(parties);
+    m.setNbJoueurs(7);
+    m.setNbJoueurs(2);
+    m.setNbParties(10);
+    m.setNbParties(0);
+    QCOMPARE(m.rowCount(), 0);
 }
 
 QTEST_MAIN(TstModeleListe)

@@ -22,6 +22,19 @@ QString tr(const char* texte) {
     return QCoreApplication::translate("FeuilleOuverte", texte);
 }
 
+// Runs a change of `ini` whose one write goes through `ecrivain`; the bytes
+// written are kept in `ecrits`, for the history.
+template <typename Action>
+auto ecritEnGardant(IniFile& ini, const Ecrivain& ecrivain, QByteArray& ecrits, Action change) {
+    ini.remplaceEcrivain([&ecrivain, &ecrits](const QString& c, const QByteArray& o, QString* r) {
+        ecrits = o;
+        return ecritAvec(ecrivain, c, o, r);
+    });
+    auto resultat = change();
+    ini.remplaceEcrivain({});
+    return resultat;
+}
+
 } // namespace
 
 Resultat<std::unique_ptr<FeuilleOuverte>> FeuilleOuverte::ouvre(const QString& chemin,
@@ -151,12 +164,8 @@ Resultat<PartieEnregistree> FeuilleOuverte::enregistre(const EtatFeuille& table,
     for (int k = 1; k <= NbSlots; ++k)
         etat.Joueur[size_t(k)].Total = chargee_.totaux[size_t(k)];
     QByteArray ecrits;
-    ini_->remplaceEcrivain([this, &ecrits](const QString& c, const QByteArray& o, QString* r) {
-        ecrits = o;
-        return ecritAvec(ecrivain_, c, o, r);
-    });
-    const ResultatEnregistrement r = enregistrePartie(etat, partie, *ini_);
-    ini_->remplaceEcrivain({});
+    const ResultatEnregistrement r = ecritEnGardant(
+        *ini_, ecrivain_, ecrits, [&] { return enregistrePartie(etat, partie, *ini_); });
     if (!r.ok) {
         // The sheet held in memory may have the unwritten keys: back to what
         // the file holds.
@@ -202,14 +211,10 @@ Resultat<Annulation> FeuilleOuverte::basculeVisibilite(qint32 n) {
     std::optional<ContenuFichier> anciens = avant();
     const Annulation a = annulationDe(*ini_, n);
     QByteArray ecrits;
-    ini_->remplaceEcrivain([this, &ecrits](const QString& c, const QByteArray& o, QString* r) {
-        ecrits = o;
-        return ecritAvec(ecrivain_, c, o, r);
-    });
     QString message;
     bool refusee = false;
-    const bool ok = ::basculeVisibilite(*ini_, n, &message, refusee);
-    ini_->remplaceEcrivain({});
+    const bool ok = ecritEnGardant(
+        *ini_, ecrivain_, ecrits, [&] { return ::basculeVisibilite(*ini_, n, &message, refusee); });
     if (!ok) {
         if (!refusee)
             (void)lit();
@@ -229,13 +234,9 @@ Resultat<Fait> FeuilleOuverte::renomme(const QString& ancien, const QString& nou
         return erreur(Genre::Refus, *refus);
     std::optional<ContenuFichier> anciens = avant();
     QByteArray ecrits;
-    ini_->remplaceEcrivain([this, &ecrits](const QString& c, const QByteArray& o, QString* r) {
-        ecrits = o;
-        return ecritAvec(ecrivain_, c, o, r);
-    });
     QString message;
-    const bool ok = renommeJoueur(*ini_, ancien, nouveau, &message);
-    ini_->remplaceEcrivain({});
+    const bool ok = ecritEnGardant(*ini_, ecrivain_, ecrits,
+                                   [&] { return renommeJoueur(*ini_, ancien, nouveau, &message); });
     if (!ok) {
         (void)lit();
         return erreur(Genre::Fichier, message);

@@ -13,7 +13,6 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <optional>
@@ -77,10 +76,6 @@ QString messageLecture(const QString& chemin, const QString& raison) {
     return QCoreApplication::translate("IniFile", "Impossible de lire le fichier « %1 » : %2. "
                                                   "Vérifiez que vous avez le droit de le lire.")
         .arg(QDir::toNativeSeparators(chemin), raison);
-}
-
-QString raisonSysteme(int erreur) {
-    return QString::fromLocal8Bit(std::strerror(erreur));
 }
 
 QString messageTropGrand(const QString& chemin, qint64 tailleMax) {
@@ -519,11 +514,6 @@ bool IniFile::enregistre(QString* erreur) {
     QString raison;
     const bool ok = ecritAvec(d->ecrivain, d->chemin, octets(), &raison);
     if (!ok && erreur)
-        *erreur =
-            QCoreApplication::translate(
-                "IniFile",
-                "Impossible d'écrire le fichier « %1 » : %2. Le fichier n'a pas été modifié ; "
-                "vérifiez le dossier, les droits d'écriture et la place libre sur le disque.")
-                .arg(QDir::toNativeSeparators(d->chemin), raison);
+        *erreur = messageEcriture(d->chemin, raison);
     return ok;
 }

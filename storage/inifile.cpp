@@ -45,10 +45,6 @@ QString surUneLigne(const QString& texte) {
     return r;
 }
 
-bool contientSautDeLigne(const QString& texte) {
-    return texte.contains(u'\r') || texte.contains(u'\n');
-}
-
 // The value as read: quotes around it stripped.
 QByteArrayView sansGuillemets(QByteArrayView v) {
     if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\''))
@@ -431,13 +427,30 @@ QDateTime IniFile::litDateHeure(const QString& section, const QString& cle,
     return lisDateHeure(texteUtf8(*v), defaut);
 }
 
+bool IniFile::nomsEcrivables(QStringView section, QStringView cle) {
+    const auto ligneSeule = [](QStringView nom) {
+        return !nom.isEmpty() && !nom.contains(u'\r') && !nom.contains(u'\n') &&
+               sansBlancs(nom) == nom;
+    };
+    return ligneSeule(section) && ligneSeule(cle) && !cle.contains(u'=') && cle.front() != u';' &&
+           cle.front() != u'[';
+}
+
+namespace {
+
+// A name the file cannot hold is the caller's mistake: stopped in a debug
+// build, and in release nothing is written rather than another line.
+bool nomsAcceptes(QStringView section, QStringView cle) {
+    const bool ecrivables = IniFile::nomsEcrivables(section, cle);
+    Q_ASSERT_X(ecrivables, "IniFile", "a section or key name the sheet cannot hold");
+    return ecrivables;
+}
+
+} // namespace
+
 void IniFile::ecritTexte(const QString& section, const QString& cle, const QString& valeur) {
-    // A name that would read back differently (or as another line) is not written.
-    if (section.isEmpty() || cle.isEmpty() || contientSautDeLigne(section) ||
-        contientSautDeLigne(cle) || cle.contains(u'=') || sansBlancs(cle) != cle ||
-        sansBlancs(section) != section || cle.front() == u';' || cle.front() == u'[')
-        return;
-    d->lignes.ecrit(NomUtf8(section).vue(), NomUtf8(cle).vue(), surUneLigne(valeur).toUtf8());
+    if (nomsAcceptes(section, cle))
+        d->lignes.ecrit(NomUtf8(section).vue(), NomUtf8(cle).vue(), surUneLigne(valeur).toUtf8());
 }
 
 void IniFile::ecritEntier(const QString& section, const QString& cle, qint32 valeur) {
@@ -453,7 +466,8 @@ void IniFile::ecritDateHeure(const QString& section, const QString& cle, const Q
 }
 
 void IniFile::effaceCle(const QString& section, const QString& cle) {
-    d->lignes.efface(NomUtf8(section).vue(), NomUtf8(cle).vue());
+    if (nomsAcceptes(section, cle))
+        d->lignes.efface(NomUtf8(section).vue(), NomUtf8(cle).vue());
 }
 
 QByteArray IniFile::octets() const {

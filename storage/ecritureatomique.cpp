@@ -10,13 +10,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
 QString raisonSysteme(int erreur) {
     return QString::fromLocal8Bit(std::strerror(erreur));
 }
 
-} // namespace
+QString messageEcriture(const QString& chemin, const QString& raison) {
+    return QCoreApplication::translate(
+               "IniFile",
+               "Impossible d'écrire le fichier « %1 » : %2. Le fichier n'a pas été modifié ; "
+               "vérifiez le dossier, les droits d'écriture et la place libre sur le disque.")
+        .arg(QDir::toNativeSeparators(chemin), raison);
+}
 
 std::optional<QString> cibleDesLiens(const QString& chemin, QString* raison) {
     // A link is followed to the file it names, so the link itself stays; a
@@ -48,21 +52,29 @@ bool ecritAtomique(const QString& chemin, const QByteArray& octets, QString* rai
         return false;
     }
     QSaveFile f(*cible);
+    // The reason is the errno of the step that failed, read right after it
+    // (a step that succeeds may leave an old one): the system's words, in the
+    // system's language, whatever catalogue Qt has loaded. A refusal of Qt's
+    // own, with no errno, keeps Qt's words.
+    const auto echec = [&](int e) {
+        if (raison)
+            *raison = e != 0                              ? raisonSysteme(e)
+                      : f.error() != QFileDevice::NoError ? f.errorString()
+                                                          : raisonSysteme(EIO);
+        f.cancelWriting();
+        return false;
+    };
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return echec(errno);
     // Unbuffered: commit() does not see a failed flush of the write buffer (a
     // full disk) and would rename a truncated file over the target.
     errno = 0;
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(octets) != octets.size() ||
-        !f.commit()) {
-        const int e = errno;
-        if (raison) {
-            *raison = f.errorString();
-            // The system's own words rather than a vague one.
-            if (e != 0 && (raison->isEmpty() || raison->contains(QLatin1String("Unknown error"))))
-                *raison = raisonSysteme(e);
-        }
-        f.cancelWriting();
-        return false;
-    }
+    if (f.write(octets) != octets.size())
+        return echec(errno);
+    errno = 0;
+    if (!f.commit())
+        return echec(errno);
     return true;
 }
 

@@ -23,6 +23,13 @@ bool ecritAtomique(const QString& chemin, const QByteArray& octets, QString* rai
 // a link); nothing, with the reason, for a loop of links.
 std::optional<QString> cibleDesLiens(const QString& chemin, QString* raison);
 
+// The system's reason for an errno value (strerror), in the system's language.
+QString raisonSysteme(int erreur);
+
+// "Cannot write": the message naming the file and the reason of a failed
+// write, for the user; the file on disk was left as it was.
+QString messageEcriture(const QString& chemin, const QString& raison);
+
 // Writes through `ecrivain`, or ecritAtomique when it is empty.
 bool ecritAvec(const Ecrivain& ecrivain, const QString& chemin, const QByteArray& octets,
                QString* raison);

@@ -13,7 +13,6 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <optional>
@@ -46,10 +45,6 @@ QString surUneLigne(const QString& texte) {
     return r;
 }
 
-bool contientSautDeLigne(const QString& texte) {
-    return texte.contains(u'\r') || texte.contains(u'\n');
-}
-
 // The value as read: quotes around it stripped.
 QByteArrayView sansGuillemets(QByteArrayView v) {
     if (v.size() >= 2 && v.front() == v.back() && (v.front() == '"' || v.front() == '\''))
@@ -77,10 +72,6 @@ QString messageLecture(const QString& chemin, const QString& raison) {
     return QCoreApplication::translate("IniFile", "Impossible de lire le fichier « %1 » : %2. "
                                                   "Vérifiez que vous avez le droit de le lire.")
         .arg(QDir::toNativeSeparators(chemin), raison);
-}
-
-QString raisonSysteme(int erreur) {
-    return QString::fromLocal8Bit(std::strerror(erreur));
 }
 
 QString messageTropGrand(const QString& chemin, qint64 tailleMax) {
@@ -437,13 +428,30 @@ QDateTime IniFile::litDateHeure(const QString& section, const QString& cle,
     return lisDateHeure(texteUtf8(*v), defaut);
 }
 
+bool IniFile::nomsEcrivables(QStringView section, QStringView cle) {
+    const auto ligneSeule = [](QStringView nom) {
+        return !nom.isEmpty() && !nom.contains(u'\r') && !nom.contains(u'\n') &&
+               sansBlancs(nom) == nom;
+    };
+    return ligneSeule(section) && ligneSeule(cle) && !cle.contains(u'=') && cle.front() != u';' &&
+           cle.front() != u'[';
+}
+
+namespace {
+
+// A name the file cannot hold is the caller's mistake: stopped in a debug
+// build, and in release nothing is written rather than another line.
+bool nomsAcceptes(QStringView section, QStringView cle) {
+    const bool ecrivables = IniFile::nomsEcrivables(section, cle);
+    Q_ASSERT_X(ecrivables, "IniFile", "a section or key name the sheet cannot hold");
+    return ecrivables;
+}
+
+} // namespace
+
 void IniFile::ecritTexte(const QString& section, const QString& cle, const QString& valeur) {
-    // A name that would read back differently (or as another line) is not written.
-    if (section.isEmpty() || cle.isEmpty() || contientSautDeLigne(section) ||
-        contientSautDeLigne(cle) || cle.contains(u'=') || sansBlancs(cle) != cle ||
-        sansBlancs(section) != section || cle.front() == u';' || cle.front() == u'[')
-        return;
-    d->lignes.ecrit(NomUtf8(section).vue(), NomUtf8(cle).vue(), surUneLigne(valeur).toUtf8());
+    if (nomsAcceptes(section, cle))
+        d->lignes.ecrit(NomUtf8(section).vue(), NomUtf8(cle).vue(), surUneLigne(valeur).toUtf8());
 }
 
 void IniFile::ecritEntier(const QString& section, const QString& cle, qint32 valeur) {
@@ -459,7 +467,8 @@ void IniFile::ecritDateHeure(const QString& section, const QString& cle, const Q
 }
 
 void IniFile::effaceCle(const QString& section, const QString& cle) {
-    d->lignes.efface(NomUtf8(section).vue(), NomUtf8(cle).vue());
+    if (nomsAcceptes(section, cle))
+        d->lignes.efface(NomUtf8(section).vue(), NomUtf8(cle).vue());
 }
 
 QByteArray IniFile::octets() const {
@@ -520,11 +529,6 @@ bool IniFile::enregistre(QString* erreur) {
     QString raison;
     const bool ok = ecritAvec(d->ecrivain, d->chemin, octets(), &raison);
     if (!ok && erreur)
-        *erreur =
-            QCoreApplication::translate(
-                "IniFile",
-                "Impossible d'écrire le fichier « %1 » : %2. Le fichier n'a pas été modifié ; "
-                "vérifiez le dossier, les droits d'écriture et la place libre sur le disque.")
-                .arg(QDir::toNativeSeparators(d->chemin), raison);
+        *erreur = messageEcriture(d->chemin, raison);
     return ok;
 }

@@ -117,6 +117,13 @@ public:
     QDateTime litDateHeure(const QString& section, const QString& cle,
                            const QDateTime& defaut) const;
 
+    // Whether a section and a key can be written under these names: not one
+    // that would read back differently or as another line (empty, with a
+    // line break or blanks at its ends; a key with "=", or starting with ";"
+    // or "["). The writes below take such names only: any other is a
+    // mistake of the caller's, an assertion, and in release nothing is written.
+    static bool nomsEcrivables(QStringView section, QStringView cle);
+
     void ecritTexte(const QString& section, const QString& cle, const QString& valeur);
     void ecritEntier(const QString& section, const QString& cle, qint32 valeur);
     void ecritBooleen(const QString& section, const QString& cle, bool valeur);

@@ -33,7 +33,9 @@
 // millions of tiny sections, where a record per line (16 bytes for a 2-byte
 // line) or per section (16 bytes for a 3-byte "[]") cost up to 8 times the
 // file. A UTF-16 file is read into a buffer with half its size again in
-// front and converted there to UTF-8, at most 1.5 F; the budget of its
+// front and converted there to UTF-8, at most 1.5 F (Qt's decoder and
+// encoder go through it a piece at a time, with 32 kB of their own at most,
+// given back before the parse); the budget of its
 // records is 0.9 of the smaller of its text and what the text leaves of
 // 2 F, so its text and records stay under 2 F too. memoireLecture() in
 // storage/inifile.h gives what a reading held, for the tests.

@@ -1,6 +1,10 @@
 #include "storage/texteutf8.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -57,25 +61,21 @@ bool huitAscii(const unsigned char* o) {
     return (mot & 0x8080808080808080ULL) == 0;
 }
 
-void ecrit(char*& d, char32_t c) {
-    if (c < 0x80) {
-        *d++ = char(c);
-    } else if (c < 0x800) {
-        *d++ = char(0xC0 | (c >> 6));
-        *d++ = char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        *d++ = char(0xE0 | (c >> 12));
-        *d++ = char(0x80 | ((c >> 6) & 0x3F));
-        *d++ = char(0x80 | (c & 0x3F));
-    } else {
-        *d++ = char(0xF0 | (c >> 18));
-        *d++ = char(0x80 | ((c >> 12) & 0x3F));
-        *d++ = char(0x80 | ((c >> 6) & 0x3F));
-        *d++ = char(0x80 | (c & 0x3F));
+// Where the first UTF-32 unit that is no character (a surrogate, a value
+// beyond U+10FFFF) starts in n bytes, or n.
+qsizetype uniteUtf32Invalide(const char* octets, qsizetype n, QStringConverter::Encoding encodage) {
+    const auto* s = reinterpret_cast<const unsigned char*>(octets);
+    const bool petit = encodage == QStringConverter::Utf32LE;
+    for (qsizetype i = 0; i + 4 <= n; i += 4) {
+        const char32_t c = petit ? char32_t(s[i]) | char32_t(s[i + 1]) << 8 |
+                                       char32_t(s[i + 2]) << 16 | char32_t(s[i + 3]) << 24
+                                 : char32_t(s[i + 3]) | char32_t(s[i + 2]) << 8 |
+                                       char32_t(s[i + 1]) << 16 | char32_t(s[i]) << 24;
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return i;
     }
+    return n;
 }
-
-constexpr char32_t remplacement = 0xFFFD;
 
 } // namespace
 
@@ -141,45 +141,48 @@ qsizetype margeConversion(qsizetype n, QStringConverter::Encoding encodage) {
 
 qsizetype versUtf8(const char* source, qsizetype n, QStringConverter::Encoding encodage, char* dest,
                    bool* intact) {
-    const auto* s = reinterpret_cast<const unsigned char*>(source);
+    const bool utf32 =
+        encodage == QStringConverter::Utf32LE || encodage == QStringConverter::Utf32BE;
+    const qsizetype unite = utf32 ? 4 : 2;
+    n -= n % unite;
+    // The mark was left out: a U+FEFF the text begins with is a character.
+    QStringDecoder decodeur(encodage, QStringConverter::Flag::ConvertInitialBom);
+    // Stateless, the encoder replaces and counts a lone surrogate even at the
+    // end of a piece; a piece never ends inside a pair (see below).
+    QStringEncoder encodeur(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // By pieces, so the text goes through a small buffer: each piece is read
+    // whole before its UTF-8 form is written, which never outgrows what was
+    // read (plus the room in front).
+    constexpr qsizetype unitesParMorceau = 8192;
+    std::vector<QChar> tampon(size_t(2 * std::min(n / unite, unitesParMorceau) + 1));
     char* d = dest;
-    const bool petit =
-        encodage == QStringConverter::Utf16LE || encodage == QStringConverter::Utf32LE;
-    if (encodage == QStringConverter::Utf32LE || encodage == QStringConverter::Utf32BE) {
-        for (qsizetype i = 0; i + 4 <= n; i += 4) {
-            const char32_t c = petit ? char32_t(s[i]) | char32_t(s[i + 1]) << 8 |
-                                           char32_t(s[i + 2]) << 16 | char32_t(s[i + 3]) << 24
-                                     : char32_t(s[i + 3]) | char32_t(s[i + 2]) << 8 |
-                                           char32_t(s[i + 1]) << 16 | char32_t(s[i]) << 24;
-            if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    qsizetype reporte = 0; // a high surrogate kept for the next piece
+    for (qsizetype i = 0; i < n;) {
+        qsizetype k = std::min(unitesParMorceau * unite, n - i);
+        if (utf32) {
+            // Qt 6.4's decoder turns a value beyond U+10FFFF, or a surrogate,
+            // into other characters without an error: such a unit is U+FFFD,
+            // and a piece stops before it.
+            const qsizetype mauvaise = uniteUtf32Invalide(source + i, k, encodage);
+            if (mauvaise == 0) {
                 *intact = false;
-                ecrit(d, remplacement);
-            } else {
-                ecrit(d, c);
-            }
-        }
-        return d - dest;
-    }
-    const auto unite = [&](qsizetype i) {
-        return petit ? char16_t(s[i] | s[i + 1] << 8) : char16_t(s[i] << 8 | s[i + 1]);
-    };
-    for (qsizetype i = 0; i + 2 <= n;) {
-        const char16_t u = unite(i);
-        i += 2;
-        if (u < 0xD800 || u > 0xDFFF) {
-            ecrit(d, u);
-            continue;
-        }
-        if (u <= 0xDBFF && i + 2 <= n) {
-            const char16_t v = unite(i);
-            if (v >= 0xDC00 && v <= 0xDFFF) {
-                i += 2;
-                ecrit(d, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(v) - 0xDC00));
+                std::memcpy(d, "\xEF\xBF\xBD", 3);
+                d += 3;
+                i += 4;
                 continue;
             }
+            k = mauvaise;
         }
-        *intact = false;
-        ecrit(d, remplacement);
+        QChar* const debut = tampon.data();
+        QChar* fin = decodeur.appendToBuffer(debut + reporte, QByteArrayView(source + i, k));
+        i += k;
+        // A high surrogate at the end of a piece waits for its pair.
+        reporte = i < n && fin > debut && fin[-1].isHighSurrogate() ? 1 : 0;
+        d = encodeur.appendToBuffer(d, QStringView(debut, fin - reporte));
+        if (reporte)
+            *debut = fin[-1];
     }
+    if (encodeur.hasError())
+        *intact = false;
     return d - dest;
 }

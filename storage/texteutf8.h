@@ -42,10 +42,11 @@ qsizetype tailleUtf8Max(qsizetype n, QStringConverter::Encoding encodage);
 qsizetype margeConversion(qsizetype n, QStringConverter::Encoding encodage);
 
 // Writes the UTF-8 form of n bytes of UTF-16 or UTF-32 text (its mark
-// already left out) to `dest` and returns its length. `dest` may lie up to
-// margeConversion() bytes before `source` in the same buffer: every byte is
-// read before anything is written over it. A code unit that is no character
-// (a lone surrogate, a value beyond U+10FFFF) becomes U+FFFD and clears
-// *intact; trailing bytes short of a code unit are dropped.
+// already left out) to `dest` and returns its length, through Qt's decoder
+// and encoder, a piece at a time. `dest` may lie up to margeConversion()
+// bytes before `source` in the same buffer: every byte is read before
+// anything is written over it. A code unit that is no character (a lone
+// surrogate, a value beyond U+10FFFF) becomes U+FFFD and clears *intact;
+// trailing bytes short of a code unit are dropped.
 qsizetype versUtf8(const char* source, qsizetype n, QStringConverter::Encoding encodage, char* dest,
                    bool* intact);

@@ -15,11 +15,16 @@
 #include "ui/upopup.h"
 
 #include <QHeaderView>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
+#include <QTranslator>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <sys/resource.h>
 
@@ -76,6 +81,8 @@ private slots:
     void logique();
     void annulationDansLaFenetre();
     void exportDansLaFenetre();
+    void raisonDuSysteme_data();
+    void raisonDuSysteme();
 };
 
 void TstEcrituresEchouees::logique_data() {
@@ -238,6 +245,58 @@ void TstEcrituresEchouees::exportDansLaFenetre() {
     QVERIFY2(p.f.messages.constFirst().texte.contains(fichierExport()),
              qPrintable(p.f.messages.constFirst().texte));
     QCOMPARE(contenus(d), avant);
+}
+
+void TstEcrituresEchouees::raisonDuSysteme_data() {
+    QTest::addColumn<QString>("nom"); // in the test's folder
+    QTest::addColumn<bool>("disquePlein");
+    QTest::addColumn<int>("errno_"); // the system's reason expected
+    QTest::newRow("disque plein") << "soir.qvl" << true << EFBIG;
+    QTest::newRow("dossier absent") << "absent/soir.qvl" << false << ENOENT;
+    QTest::newRow("boucle de liens") << "boucle" << false << ELOOP;
+}
+
+// With Qt's French catalogue loaded (as the program loads it), a failed
+// write gives the system's reason for it, never Qt's "unknown error" in
+// either language, and the sheet's message names the file with that reason.
+void TstEcrituresEchouees::raisonDuSysteme() {
+    QFETCH(QString, nom);
+    QFETCH(bool, disquePlein);
+    QFETCH(int, errno_);
+    QTranslator qtFr;
+    QVERIFY(
+        qtFr.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QVERIFY(QCoreApplication::installTranslator(&qtFr));
+    const auto retire = qScopeGuard([&] { QCoreApplication::removeTranslator(&qtFr); });
+    QCOMPARE(QCoreApplication::translate("QIODevice", "Unknown error"),
+             QStringLiteral("Erreur inconnue"));
+    DossierTest d;
+    QFile::link(d.chemin(QStringLiteral("boucle")), d.chemin(QStringLiteral("boucle")));
+    const QString chemin = d.chemin(nom);
+    const QString attendue = QString::fromLocal8Bit(std::strerror(errno_));
+    QString raison;
+    QString erreur;
+    bool ok = true;
+    bool enregistree = true;
+    {
+        std::unique_ptr<DisquePlein> plein;
+        if (disquePlein)
+            plein = std::make_unique<DisquePlein>(8);
+        ok = ecritAtomique(chemin, "[general]\r\nparties=1\r\n", &raison);
+        IniFile ini(chemin);
+        ini.ecritEntier(QStringLiteral("general"), QStringLiteral("parties"), 1);
+        enregistree = ini.enregistre(&erreur);
+    }
+    QVERIFY(!ok);
+    QCOMPARE(raison, attendue);
+    QVERIFY(!enregistree);
+    QVERIFY2(erreur.contains(QDir::toNativeSeparators(chemin)) && erreur.contains(attendue),
+             qPrintable(erreur));
+    for (const QString& vague :
+         {QStringLiteral("Unknown error"), QStringLiteral("Erreur inconnue")})
+        QVERIFY2(!erreur.contains(vague), qPrintable(erreur));
+    // Nothing written, no temporary file left.
+    QCOMPARE(d.fichiers(), QStringList());
 }
 
 QTEST_MAIN(TstEcrituresEchouees)

@@ -9,7 +9,11 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +45,8 @@ private slots:
     void reecritureGardeCommentairesEtLignesSansCle();
     void ecrituresEnPlaceEtEnFin();
     void valeurNeCreeJamaisDeLigne();
+    void nomsEcrivables_data();
+    void nomsEcrivables();
     void effaceCle_data();
     void effaceCle();
     void entiersLusSurLesOctets_data();
@@ -345,8 +351,6 @@ void TestIniFile::ecrituresEnPlaceEtEnFin() {
     ini.ecritTexte(QStringLiteral("b"), QStringLiteral("y"), QString());
     ini.ecritTexte(QStringLiteral("A"), QStringLiteral("z"), QStringLiteral("3"));
     ini.ecritTexte(QStringLiteral("a"), QStringLiteral("X"), QStringLiteral("2"));
-    ini.ecritTexte(QString(), QStringLiteral("k"), QStringLiteral("ignoré"));
-    ini.ecritTexte(QStringLiteral("b"), QString(), QStringLiteral("ignoré"));
     QVERIFY(ini.enregistre());
     QCOMPARE(contenu(chemin), QByteArray("[a]\r\nx=2\r\nz=3\r\n\r\n[b]\r\ny=\r\n"));
 }
@@ -357,14 +361,89 @@ void TestIniFile::valeurNeCreeJamaisDeLigne() {
     IniFile ini(chemin);
     ini.ecritTexte(QStringLiteral("s"), QStringLiteral("c"),
                    QStringLiteral("un\r\n[general]\rparties=9\nfin"));
-    ini.ecritTexte(QStringLiteral("s"), QStringLiteral("a=b"), QStringLiteral("clé refusée"));
     QVERIFY(ini.enregistre());
     const IniFile relu(chemin);
     QVERIFY(!relu.sectionExiste(QStringLiteral("general")));
     QCOMPARE(relu.litTexte(QStringLiteral("s"), QStringLiteral("c"), {}),
              QStringLiteral("un  [general] parties=9 fin"));
-    QCOMPARE(relu.litTexte(QStringLiteral("s"), QStringLiteral("a"), QStringLiteral("-")),
-             QStringLiteral("-"));
+}
+
+void TestIniFile::nomsEcrivables_data() {
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<bool>("ecrivable");
+    QTest::newRow("ordinaires") << "Partie_1"
+                                << "Total_1" << true;
+    QTest::newRow("blancs au milieu, accents") << "la partie"
+                                               << "clé à part" << true;
+    QTest::newRow("section déjà là") << "s"
+                                     << "k" << true;
+    QTest::newRow("section vide") << ""
+                                  << "k" << false;
+    QTest::newRow("clé vide") << "s"
+                              << "" << false;
+    QTest::newRow("LF dans la section") << "a\nb"
+                                        << "k" << false;
+    QTest::newRow("CR dans la clé") << "s"
+                                    << "a\rb" << false;
+    QTest::newRow("« = » dans la clé") << "s"
+                                       << "a=b" << false;
+    QTest::newRow("blanc devant la section") << " s"
+                                             << "k" << false;
+    QTest::newRow("tabulation après la clé") << "s"
+                                             << "k\t" << false;
+    QTest::newRow("clé en commentaire") << "s"
+                                        << ";k" << false;
+    QTest::newRow("clé en en-tête") << "s"
+                                    << "[k]" << false;
+}
+
+// A name the file can hold is written and read back as given; any other is
+// the caller's mistake: the program stops in a debug build, and in release
+// nothing is written (never another line or another key).
+void TestIniFile::nomsEcrivables() {
+    QFETCH(QString, section);
+    QFETCH(QString, cle);
+    QFETCH(bool, ecrivable);
+    QCOMPARE(IniFile::nomsEcrivables(section, cle), ecrivable);
+    const QByteArray avant = "[s]\r\nk=1\r\n";
+    if (ecrivable) {
+        IniFile ini = IniFile::depuisOctets(avant);
+        ini.ecritTexte(section, cle, QStringLiteral("v"));
+        const IniFile relu = IniFile::depuisOctets(ini.octets());
+        QCOMPARE(relu.litTexte(section, cle, {}), QStringLiteral("v"));
+        QVERIFY(relu.nomsSections().contains(section));
+        ini.effaceCle(section, cle);
+        QCOMPARE(ini.litTexte(section, cle, QStringLiteral("-")), QStringLiteral("-"));
+        return;
+    }
+    for (const bool efface : {false, true}) {
+        IniFile ini = IniFile::depuisOctets(avant);
+        const auto ecrit = [&] {
+            if (efface)
+                ini.effaceCle(section, cle);
+            else
+                ini.ecritTexte(section, cle, QStringLiteral("v\r\n[s]\r\nk=2"));
+        };
+#if defined(QT_NO_DEBUG)
+        ecrit();
+        QCOMPARE(ini.octets(), avant);
+#else
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            // The child ends without a test report or a crash report.
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+            std::signal(SIGABRT, SIG_DFL);
+            ecrit();
+            ::_exit(0);
+        }
+        int statut = 0;
+        QCOMPARE(::waitpid(pid, &statut, 0), pid);
+        QVERIFY2(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGABRT, "no assertion");
+#endif
+    }
 }
 
 namespace {

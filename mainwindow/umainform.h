@@ -179,6 +179,17 @@ private:
     QTimer* effaceHistorique_ = nullptr;
 
     void construit();
+    // The controls, area by area, in the order construit creates them.
+    QWidget& construitFenetre();
+    void construitRoster(QWidget& client);
+    QLineEdit* nouvelleBoiteNom(QWidget& client, int slot, QPoint place);
+    void construitMorts(QWidget& client);
+    void construitCompteur(QWidget& client);
+    void construitBoutonsPartie(QWidget& client);
+    void construitAideComptage(QWidget& client);
+    void construitListe(QWidget& client);
+    void construitHistorique(QWidget& client);
+    void construitBasDeFenetre(QWidget& client);
     // The window filled from the open sheet.
     void charge();
     // What "Ok" of the score entry hands the game to: the open sheet.

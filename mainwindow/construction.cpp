@@ -241,7 +241,7 @@ void TMainForm::construitHistorique(QWidget& client) {
     effaceHistorique_->setInterval(10000);
     connect(effaceHistorique_, &QTimer::timeout, LbHistorique, &QWidget::hide);
     // Whatever has the focus; a box being typed in undoes its own typing
-    // first (see eventFilter).
+    // first (see defaitOuRefaitLaSaisie).
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this, this, &TMainForm::defait);
     for (const QKeyCombination touches :
          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, QKeyCombination(Qt::CTRL | Qt::Key_Y)})

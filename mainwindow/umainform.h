@@ -179,6 +179,17 @@ private:
     QTimer* effaceHistorique_ = nullptr;
 
     void construit();
+    // The controls, area by area, in the order construit creates them.
+    QWidget& construitFenetre();
+    void construitRoster(QWidget& client);
+    QLineEdit* nouvelleBoiteNom(QWidget& client, int slot, QPoint place);
+    void construitMorts(QWidget& client);
+    void construitCompteur(QWidget& client);
+    void construitBoutonsPartie(QWidget& client);
+    void construitAideComptage(QWidget& client);
+    void construitListe(QWidget& client);
+    void construitHistorique(QWidget& client);
+    void construitBasDeFenetre(QWidget& client);
     // The window filled from the open sheet.
     void charge();
     // What "Ok" of the score entry hands the game to: the open sheet.
@@ -234,4 +245,19 @@ private:
     int joueursEnJeu() const;
     // The markers follow the dealer, the roster's boxes and their names.
     void montreDonneur();
+
+    // The event filter's handlers, one per kind of control: each looks only
+    // at its own events and says whether it consumed this one.
+    // F1, F2 and Ctrl+O wherever the focus is.
+    bool apercuTouche(QObject* objet, const QEvent& event);
+    // Ctrl+Z and Ctrl+Shift+Z in a box: its own typing first.
+    bool defaitOuRefaitLaSaisie(QObject* objet, QEvent& event);
+    // Clicks on the list's cells, headers and corner.
+    bool evenementListe(QObject* objet, const QEvent& event);
+    // A name box typed in, left, shown or hidden (never consumed).
+    bool evenementNom(QObject* objet, const QEvent& event);
+    // A click on a dealer's marker.
+    bool evenementDonneur(QObject* objet, const QEvent& event);
+    // A double click on the site's address.
+    bool evenementLien(QObject* objet, const QEvent& event);
 };

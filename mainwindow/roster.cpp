@@ -50,47 +50,68 @@ bool TMainForm::nomAccepte(int q) {
 bool TMainForm::NomEditingDone(int q) {
     if (q < 1 || q > NbSlots)
         return false;
+    const QString texte = nomAuPropre(q);
+    if (!nomAccepte(q))
+        return false;
+    if (renommeSiCorrige(q, texte))
+        return true;
+    etat_.Joueur[q].Noms = texte;
+    if (q <= 2)
+        suitNomPremiers(q, texte);
+    else if (q == 3)
+        suitNomTroisieme(texte);
+    else
+        suitNomSuivant(q, texte);
+    return true;
+}
+
+QString TMainForm::nomAuPropre(int q) {
     // The box shows the name as it is kept: no blank around it, no TAB.
     const QString texte = faitNom(Nom[q]->text());
     if (texte != Nom[q]->text())
         Nom[q]->setText(texte);
-    if (!nomAccepte(q))
-        return false;
+    return texte;
+}
+
+bool TMainForm::renommeSiCorrige(int q, const QString& texte) {
     // A name corrected once games were recorded: they may take it too.
-    if (const QString ancien = etat_.Joueur[q].Noms; !ancien.isEmpty() && !texte.isEmpty() &&
-                                                     texte != ancien &&
-                                                     renommeDansLesParties(ancien, texte))
-        return true;
-    etat_.Joueur[q].Noms = texte;
-    if (q <= 2) {
-        if (!texte.isEmpty())
-            Score[q]->show();
-        regleLargeurColonnes();
-        setCelluleListe(q, 0, texte);
-        return true;
-    }
-    if (q == 3) {
-        if (texte.isEmpty()) {
-            for (QLineEdit* boite :
-                 {Nom[4], Nom[5], Nom[6], Score[3], Score[4], Score[5], Score[6], Nom[7], Score[7]})
-                boite->hide();
-            for (int n = 3; n <= NbSlots; ++n)
-                etat_.Joueur[n].Noms.clear();
-            setNbColonnesListe(4);
-            regleLargeurColonnes();
-            baisseMort(0);
-        } else {
-            Score[3]->show();
-            Nom[4]->show();
-            Nom[4]->setFocus();
-            if (nbColonnesListe() < 4)
-                setNbColonnesListe(4);
-            regleLargeurColonnes();
-            setCelluleListe(3, 0, texte);
-        }
-        return true;
-    }
+    const QString ancien = etat_.Joueur[q].Noms;
+    return !ancien.isEmpty() && !texte.isEmpty() && texte != ancien &&
+           renommeDansLesParties(ancien, texte);
+}
+
+void TMainForm::suitNomPremiers(int q, const QString& texte) {
+    if (!texte.isEmpty())
+        Score[q]->show();
+    regleLargeurColonnes();
+    setCelluleListe(q, 0, texte);
+}
+
+void TMainForm::suitNomTroisieme(const QString& texte) {
     if (texte.isEmpty()) {
+        // No third name: its total and every box after it are hidden.
+        for (QLineEdit* boite :
+             {Nom[4], Nom[5], Nom[6], Score[3], Score[4], Score[5], Score[6], Nom[7], Score[7]})
+            boite->hide();
+        for (int n = 3; n <= NbSlots; ++n)
+            etat_.Joueur[n].Noms.clear();
+        setNbColonnesListe(4);
+        regleLargeurColonnes();
+        baisseMort(0);
+    } else {
+        Score[3]->show();
+        Nom[4]->show();
+        Nom[4]->setFocus();
+        if (nbColonnesListe() < 4)
+            setNbColonnesListe(4);
+        regleLargeurColonnes();
+        setCelluleListe(3, 0, texte);
+    }
+}
+
+void TMainForm::suitNomSuivant(int q, const QString& texte) {
+    if (texte.isEmpty()) {
+        // The players from this slot on leave; this box stays, to type one in.
         if (nbColonnesListe() > q)
             setCelluleListe(q, 0, QString());
         for (int n = q; n <= NbSlots; ++n) {
@@ -114,7 +135,6 @@ bool TMainForm::NomEditingDone(int q) {
             Nom[q + 1]->setFocus();
         }
     }
-    return true;
 }
 
 void TMainForm::Nom3KeyPress(int q) {

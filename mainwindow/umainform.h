@@ -224,6 +224,15 @@ private:
     void videFenetre();
     // A roster box's name: refused (false) when another slot already has it.
     bool nomAccepte(int slot);
+    // NomEditingDone's steps: the box's name as it is kept; the games renamed
+    // when the user says they take a corrected name (true: done, the window
+    // shows the sheet); then the boxes, the list's header and the dead-player
+    // buttons follow a name of slot 1 or 2, of slot 3, of slots 4 to 7.
+    QString nomAuPropre(int slot);
+    bool renommeSiCorrige(int slot, const QString& texte);
+    void suitNomPremiers(int slot, const QString& texte);
+    void suitNomTroisieme(const QString& texte);
+    void suitNomSuivant(int slot, const QString& texte);
     void montreRaisonsStatsGraphes();
     // The sheet read again (the file as it now is) and everything the
     // window shows from it: roster, totals, list, statistics, and the

@@ -51,7 +51,7 @@ std::optional<std::array<QString, NbSlots + 1>> rosterDonne(const Options& o, QS
             return std::nullopt;
         }
         noms[size_t(slot)] = nom;
-        if (const auto autre = slotDuNom(noms, nom, slot)) {
+        if (const auto autre = autreSlotDuNom(noms, nom, slot)) {
             erreur = QStringLiteral("le nom « %1 » est donné deux fois (places %2 et %3)")
                          .arg(nom)
                          .arg(*autre)

@@ -15,7 +15,8 @@ bool memeNom(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-std::optional<int> slotDuNom(const std::array<QString, 8>& noms, const QString& nom, int slot) {
+std::optional<int> autreSlotDuNom(const std::array<QString, 8>& noms, const QString& nom,
+                                  int slot) {
     if (nom.isEmpty())
         return std::nullopt;
     for (int k = 1; k < static_cast<int>(noms.size()); ++k)

@@ -18,4 +18,4 @@ bool memeNom(const QString& a, const QString& b);
 
 // The slot (1..7) other than `slot` whose name is `nom`, compared without case;
 // nothing when none is, or when `nom` is empty. noms[0] is unused.
-std::optional<int> slotDuNom(const std::array<QString, 8>& noms, const QString& nom, int slot);
+std::optional<int> autreSlotDuNom(const std::array<QString, 8>& noms, const QString& nom, int slot);

@@ -28,7 +28,7 @@ bool TMainForm::nomAccepte(int q) {
             break;
         }
     }
-    const std::optional<int> autre = slotDuNom(noms, noms[q], q);
+    const std::optional<int> autre = autreSlotDuNom(noms, noms[q], q);
     if (!autre)
         return true;
     interaction_.message(this, rsErreur(),

@@ -11,8 +11,8 @@ private slots:
     void faitNom_data();
     void faitNom();
     void coupeSurUnCaractere();
-    void slotDuNom_data();
-    void slotDuNom();
+    void autreSlotDuNom_data();
+    void autreSlotDuNom();
 };
 
 void TstNoms::faitNom_data() {
@@ -59,7 +59,7 @@ void TstNoms::coupeSurUnCaractere() {
     QCOMPARE(::faitNom(devant), QString(255, QLatin1Char('e')));
 }
 
-void TstNoms::slotDuNom_data() {
+void TstNoms::autreSlotDuNom_data() {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<int>("slot");
     QTest::addColumn<int>("tenu"); // 0: nobody else has it
@@ -71,7 +71,7 @@ void TstNoms::slotDuNom_data() {
     QTest::newRow("vide") << QString() << 5 << 0;
 }
 
-void TstNoms::slotDuNom() {
+void TstNoms::autreSlotDuNom() {
     QFETCH(QString, nom);
     QFETCH(int, slot);
     QFETCH(int, tenu);
@@ -83,7 +83,7 @@ void TstNoms::slotDuNom() {
                                       QString(),
                                       QString(),
                                       QString()};
-    const std::optional<int> trouve = ::slotDuNom(noms, nom, slot);
+    const std::optional<int> trouve = ::autreSlotDuNom(noms, nom, slot);
     QCOMPARE(trouve.value_or(0), tenu);
 }
 

@@ -28,6 +28,12 @@
 
 namespace {
 
+constexpr int nbBoutons = 20; // SpeedButton1 .. SpeedButton20
+
+// The contracts and the handles that have a button, in the buttons' order.
+constexpr Contrat contratsDesBoutons[] = {Prise, Garde, GardeSans, GardeContre};
+constexpr Poignee poigneesDesBoutons[] = {Poignee::Simple, Poignee::Double, Poignee::Triple};
+
 // Buttons of which at most one is down and all may be up: pressing the down
 // button releases it, pressing another releases the rest. A single button is
 // simply an on/off switch.
@@ -112,31 +118,31 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     NotePoints->hide();
 
     struct Definition {
-        int numero;
+        Bouton numero;
         QString texte;
         QRect place;
     };
     const Definition definitions[] = {
-        {1, tr("le preneur"), {345, 14, 80, 25}},
-        {2, tr("la défense"), {440, 14, 80, 25}},
-        {7, QStringLiteral("0"), {24, 80, 25, 25}},
-        {8, QStringLiteral("1"), {53, 80, 25, 25}},
-        {9, QStringLiteral("2"), {80, 80, 25, 25}},
-        {10, QStringLiteral("3"), {112, 80, 25, 25}},
-        {11, tr("preneur"), {24, 104, 54, 25}},
-        {12, tr("défense"), {80, 104, 57, 25}},
-        {3, tr("prise"), {168, 80, 65, 25}},
-        {4, tr("garde"), {240, 80, 65, 25}},
-        {5, tr("garde sans le chien"), {168, 104, 137, 25}},
-        {6, tr("garde contre le chien"), {168, 128, 137, 25}},
-        {13, tr("petit au bout"), {320, 80, 104, 25}},
-        {15, tr("preneur"), {312, 104, 56, 25}},
-        {19, tr("défense"), {368, 104, 57, 25}},
-        {16, tr("poignée simple"), {424, 80, 109, 25}},
-        {17, tr("poignée double"), {424, 104, 109, 25}},
-        {18, tr("poignée triple"), {424, 128, 109, 25}},
-        {20, tr("chelem annoncé"), {320, 168, 113, 25}},
-        {14, tr("chelem réalisé"), {432, 168, 102, 25}},
+        {PointsPreneur, tr("le preneur"), {345, 14, 80, 25}},
+        {PointsDefense, tr("la défense"), {440, 14, 80, 25}},
+        {ZeroBout, QStringLiteral("0"), {24, 80, 25, 25}},
+        {UnBout, QStringLiteral("1"), {53, 80, 25, 25}},
+        {DeuxBouts, QStringLiteral("2"), {80, 80, 25, 25}},
+        {TroisBouts, QStringLiteral("3"), {112, 80, 25, 25}},
+        {BoutsPreneur, tr("preneur"), {24, 104, 54, 25}},
+        {BoutsDefense, tr("défense"), {80, 104, 57, 25}},
+        {ContratPrise, tr("prise"), {168, 80, 65, 25}},
+        {ContratGarde, tr("garde"), {240, 80, 65, 25}},
+        {ContratGardeSans, tr("garde sans le chien"), {168, 104, 137, 25}},
+        {ContratGardeContre, tr("garde contre le chien"), {168, 128, 137, 25}},
+        {PetitAuBout, tr("petit au bout"), {320, 80, 104, 25}},
+        {PetitPreneur, tr("preneur"), {312, 104, 56, 25}},
+        {PetitDefense, tr("défense"), {368, 104, 57, 25}},
+        {PoigneeSimple, tr("poignée simple"), {424, 80, 109, 25}},
+        {PoigneeDouble, tr("poignée double"), {424, 104, 109, 25}},
+        {PoigneeTriple, tr("poignée triple"), {424, 128, 109, 25}},
+        {ChelemAnnonce, tr("chelem annoncé"), {320, 168, 113, 25}},
+        {ChelemRealise, tr("chelem réalisé"), {432, 168, 102, 25}},
     };
     for (const Definition& d : definitions) {
         auto* b = new QToolButton(this);
@@ -150,26 +156,36 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     // Tab reaches each group once, on its checked button; the arrows move
     // within it (choosing, where one is always down) and Space presses.
     const struct {
-        std::initializer_list<int> numeros;
+        std::initializer_list<Bouton> numeros;
         bool exclusif;
     } definitionsGroupes[] = {
-        {{1, 2}, true},        {{7, 8, 9, 10}, true}, {{11, 12}, true},
-        {{3, 4, 5, 6}, true},  {{13}, false},         {{15, 19}, true},
-        {{16, 17, 18}, false}, {{20}, false},         {{14}, false},
+        {{PointsPreneur, PointsDefense}, true},
+        {{ZeroBout, UnBout, DeuxBouts, TroisBouts}, true},
+        {{BoutsPreneur, BoutsDefense}, true},
+        {{ContratPrise, ContratGarde, ContratGardeSans, ContratGardeContre}, true},
+        {{PetitAuBout}, false},
+        {{PetitPreneur, PetitDefense}, true},
+        {{PoigneeSimple, PoigneeDouble, PoigneeTriple}, false},
+        {{ChelemAnnonce}, false},
+        {{ChelemRealise}, false},
     };
     for (const auto& g : definitionsGroupes) {
         Groupe groupe;
         groupe.exclusif = g.exclusif;
-        for (int n : g.numeros)
+        for (const Bouton n : g.numeros)
             groupe.boutons << SpeedButton[n];
         groupes_ << groupe;
     }
     // Groups with one button always down.
-    const std::initializer_list<int> exclusifs[] = {
-        {1, 2}, {3, 4, 5, 6}, {7, 8, 9, 10}, {11, 12}, {15, 19}};
+    const std::initializer_list<Bouton> exclusifs[] = {
+        {PointsPreneur, PointsDefense},
+        {ContratPrise, ContratGarde, ContratGardeSans, ContratGardeContre},
+        {ZeroBout, UnBout, DeuxBouts, TroisBouts},
+        {BoutsPreneur, BoutsDefense},
+        {PetitPreneur, PetitDefense}};
     for (const auto& numeros : exclusifs) {
         auto* groupe = new QButtonGroup(this);
-        for (int n : numeros)
+        for (const Bouton n : numeros)
             groupe->addButton(SpeedButton[n]);
     }
     for (const Groupe& groupe : std::as_const(groupes_)) {
@@ -186,8 +202,9 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
                 main = b;
         donneLaMain(groupe, main);
     }
-    relieSansObligation({SpeedButton[16], SpeedButton[17], SpeedButton[18]});
-    for (int n : {13, 14, 20})
+    relieSansObligation(
+        {SpeedButton[PoigneeSimple], SpeedButton[PoigneeDouble], SpeedButton[PoigneeTriple]});
+    for (const Bouton n : {PetitAuBout, ChelemRealise, ChelemAnnonce})
         relieSansObligation({SpeedButton[n]});
 
     BitBtn1 = bouton(tr("voir le détail"), QStyle::SP_CustomBase, "BitBtn1", {32, 184, 97, 33});
@@ -240,7 +257,7 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     // Any input changed after "CALCULER" takes the figures back: "Ok" records
     // only what the dialog shows.
     connect(Edit1, &QLineEdit::textChanged, this, &TFormUnScore::aRecalculer);
-    for (int n = 1; n <= 20; ++n)
+    for (int n = 1; n <= nbBoutons; ++n)
         connect(SpeedButton[n], &QToolButton::toggled, this, &TFormUnScore::aRecalculer);
     connect(Edit4, &QLineEdit::textChanged, this, &TFormUnScore::suitDefense);
     // Enter in the points box computes, so the keyboard alone gets to the figures.
@@ -306,35 +323,73 @@ int TFormUnScore::ouvreCorrection(const PartieRelue& partie) {
 }
 
 void TFormUnScore::remplit(const SaisieScore& s) {
-    SpeedButton[s.pointsPar == Camp::Defense ? 2 : 1]->setChecked(true);
-    const int contrat = s.contrat == Prise         ? 3
-                        : s.contrat == Garde       ? 4
-                        : s.contrat == GardeSans   ? 5
-                        : s.contrat == GardeContre ? 6
-                                                   : 0;
-    if (contrat != 0) {
-        SpeedButton[contrat]->setChecked(true);
-    } else if (QButtonGroup* groupe = SpeedButton[3]->group()) {
+    boutonPointsPar(s.pointsPar)->setChecked(true);
+    if (QToolButton* contrat = boutonContrat(s.contrat)) {
+        contrat->setChecked(true);
+    } else if (QButtonGroup* groupe = boutonContrat(Prise)->group()) {
         // A contract the sheet does not name: none chosen, CALCULER says so.
         groupe->setExclusive(false);
-        for (int n = 3; n <= 6; ++n)
-            SpeedButton[n]->setChecked(false);
+        for (const Contrat c : contratsDesBoutons)
+            boutonContrat(c)->setChecked(false);
         groupe->setExclusive(true);
     }
-    SpeedButton[7 + std::clamp(s.bouts, 0, 3)]->setChecked(true);
-    SpeedButton[s.boutsPar == Camp::Defense ? 12 : 11]->setChecked(true);
-    SpeedButton[13]->setChecked(s.petit);
-    SpeedButton[s.petitPar == Camp::Defense ? 19 : 15]->setChecked(true);
-    for (int n : {16, 17, 18})
-        SpeedButton[n]->setChecked(false);
-    if (s.poignee != Poignee::Aucune)
-        SpeedButton[s.poignee == Poignee::Simple   ? 16
-                    : s.poignee == Poignee::Double ? 17
-                                                   : 18]
-            ->setChecked(true);
-    SpeedButton[14]->setChecked(s.chelemRealise);
-    SpeedButton[20]->setChecked(s.chelemAnnonce);
+    boutonBouts(std::clamp(s.bouts, 0, 3))->setChecked(true);
+    boutonBoutsPar(s.boutsPar)->setChecked(true);
+    SpeedButton[PetitAuBout]->setChecked(s.petit);
+    boutonPetitPar(s.petitPar)->setChecked(true);
+    for (const Poignee p : poigneesDesBoutons)
+        boutonPoignee(p)->setChecked(false);
+    if (QToolButton* poignee = boutonPoignee(s.poignee))
+        poignee->setChecked(true);
+    SpeedButton[ChelemRealise]->setChecked(s.chelemRealise);
+    SpeedButton[ChelemAnnonce]->setChecked(s.chelemAnnonce);
     Edit1->setText(s.points);
+}
+
+QToolButton* TFormUnScore::boutonPointsPar(Camp camp) const {
+    return SpeedButton[camp == Camp::Defense ? PointsDefense : PointsPreneur];
+}
+
+QToolButton* TFormUnScore::boutonContrat(Contrat contrat) const {
+    switch (contrat) {
+    case Prise:
+        return SpeedButton[ContratPrise];
+    case Garde:
+        return SpeedButton[ContratGarde];
+    case GardeSans:
+        return SpeedButton[ContratGardeSans];
+    case GardeContre:
+        return SpeedButton[ContratGardeContre];
+    default:
+        return nullptr; // none, or a value no button stands for
+    }
+}
+
+QToolButton* TFormUnScore::boutonBouts(int bouts) const {
+    constexpr Bouton parNombre[] = {ZeroBout, UnBout, DeuxBouts, TroisBouts};
+    return SpeedButton[parNombre[bouts]];
+}
+
+QToolButton* TFormUnScore::boutonBoutsPar(Camp camp) const {
+    return SpeedButton[camp == Camp::Defense ? BoutsDefense : BoutsPreneur];
+}
+
+QToolButton* TFormUnScore::boutonPetitPar(Camp camp) const {
+    return SpeedButton[camp == Camp::Defense ? PetitDefense : PetitPreneur];
+}
+
+QToolButton* TFormUnScore::boutonPoignee(Poignee poignee) const {
+    switch (poignee) {
+    case Poignee::Simple:
+        return SpeedButton[PoigneeSimple];
+    case Poignee::Double:
+        return SpeedButton[PoigneeDouble];
+    case Poignee::Triple:
+        return SpeedButton[PoigneeTriple];
+    case Poignee::Aucune:
+        break;
+    }
+    return nullptr;
 }
 
 TFormUnScore::SaisieGardee TFormUnScore::garde() const {
@@ -343,7 +398,7 @@ TFormUnScore::SaisieGardee TFormUnScore::garde() const {
     g.points = Edit1->text();
     g.defense = Edit4->text();
     g.commentaire = Commentaire->toPlainText();
-    for (int n = 1; n <= 20; ++n)
+    for (int n = 1; n <= nbBoutons; ++n)
         g.boutons[static_cast<std::size_t>(n)] = SpeedButton[n]->isChecked();
     g.calculee = OKBtn->isEnabled();
     return g;
@@ -352,7 +407,7 @@ TFormUnScore::SaisieGardee TFormUnScore::garde() const {
 void TFormUnScore::rend(const SaisieGardee& g) {
     // Releases first (a group that keeps one down ignores them), then presses.
     for (const bool enfonce : {false, true})
-        for (int n = 1; n <= 20; ++n)
+        for (int n = 1; n <= nbBoutons; ++n)
             if (g.boutons[static_cast<std::size_t>(n)] == enfonce)
                 SpeedButton[n]->setChecked(enfonce);
     Edit1->setText(g.points);
@@ -391,24 +446,25 @@ void TFormUnScore::setDonneur(int slot) {
 SaisieScore TFormUnScore::saisie() const {
     SaisieScore s;
     s.points = Edit1->text();
-    s.pointsPar = SpeedButton[2]->isChecked() ? Camp::Defense : Camp::Preneur;
-    s.contrat = SpeedButton[3]->isChecked()   ? Prise
-                : SpeedButton[4]->isChecked() ? Garde
-                : SpeedButton[5]->isChecked() ? GardeSans
-                : SpeedButton[6]->isChecked() ? GardeContre
-                                              : AucunContrat;
+    s.pointsPar = boutonPointsPar(Camp::Defense)->isChecked() ? Camp::Defense : Camp::Preneur;
+    for (const Contrat c : contratsDesBoutons)
+        if (boutonContrat(c)->isChecked()) {
+            s.contrat = c;
+            break;
+        }
     for (int n = 0; n <= 3; ++n)
-        if (SpeedButton[7 + n]->isChecked())
+        if (boutonBouts(n)->isChecked())
             s.bouts = n;
-    s.boutsPar = SpeedButton[12]->isChecked() ? Camp::Defense : Camp::Preneur;
-    s.petit = SpeedButton[13]->isChecked();
-    s.petitPar = SpeedButton[19]->isChecked() ? Camp::Defense : Camp::Preneur;
-    s.poignee = SpeedButton[16]->isChecked()   ? Poignee::Simple
-                : SpeedButton[17]->isChecked() ? Poignee::Double
-                : SpeedButton[18]->isChecked() ? Poignee::Triple
-                                               : Poignee::Aucune;
-    s.chelemRealise = SpeedButton[14]->isChecked();
-    s.chelemAnnonce = SpeedButton[20]->isChecked();
+    s.boutsPar = boutonBoutsPar(Camp::Defense)->isChecked() ? Camp::Defense : Camp::Preneur;
+    s.petit = SpeedButton[PetitAuBout]->isChecked();
+    s.petitPar = boutonPetitPar(Camp::Defense)->isChecked() ? Camp::Defense : Camp::Preneur;
+    for (const Poignee p : poigneesDesBoutons)
+        if (boutonPoignee(p)->isChecked()) {
+            s.poignee = p;
+            break;
+        }
+    s.chelemRealise = SpeedButton[ChelemRealise]->isChecked();
+    s.chelemAnnonce = SpeedButton[ChelemAnnonce]->isChecked();
     return s;
 }
 
@@ -562,9 +618,10 @@ bool TFormUnScore::accordeRemplacement(bool& remplace) {
 
 void TFormUnScore::remetAZero() {
     Edit1->setText(QStringLiteral("0"));
-    for (int n : {1, 11, 15, 9, 4})
+    for (const Bouton n : {PointsPreneur, BoutsPreneur, PetitPreneur, DeuxBouts, ContratGarde})
         SpeedButton[n]->setChecked(true);
-    for (int n : {16, 17, 18, 20, 14, 13})
+    for (const Bouton n :
+         {PoigneeSimple, PoigneeDouble, PoigneeTriple, ChelemAnnonce, ChelemRealise, PetitAuBout})
         SpeedButton[n]->setChecked(false);
     aRecalculer();
 }

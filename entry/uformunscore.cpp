@@ -49,6 +49,33 @@ void relieSansObligation(const QList<QToolButton*>& boutons) {
     }
 }
 
+// The dialog's plain controls, named and placed.
+void nouveauLabel(QDialog& dialogue, const char* nom, const QString& texte, int x, int y) {
+    auto* l = new QLabel(texte, &dialogue);
+    l->setObjectName(QLatin1String(nom));
+    l->move(x, y);
+    l->adjustSize();
+}
+
+QLineEdit* nouvelleBoite(QDialog& dialogue, const char* nom, const QString& texte, QRect place) {
+    auto* e = new QLineEdit(texte, &dialogue);
+    e->setObjectName(QLatin1String(nom));
+    e->setGeometry(place);
+    return e;
+}
+
+// SP_CustomBase: a button without a picture.
+QPushButton* nouveauBouton(QDialog& dialogue, const QString& texte, QStyle::StandardPixmap image,
+                           const char* nom, QRect place) {
+    auto* b = image == QStyle::SP_CustomBase
+                  ? new QPushButton(texte, &dialogue)
+                  : new QPushButton(dialogue.style()->standardIcon(image), texte, &dialogue);
+    b->setObjectName(QLatin1String(nom));
+    b->setGeometry(place);
+    b->setAutoDefault(false);
+    return b;
+}
+
 } // namespace
 
 TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget* fenetrePrincipale)
@@ -63,34 +90,28 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     noir.setColor(QPalette::Text, Qt::black);
     setPalette(noir);
 
-    auto label = [this](const char* nom, const QString& texte, int x, int y) {
-        auto* l = new QLabel(texte, this);
-        l->setObjectName(QLatin1String(nom));
-        l->move(x, y);
-        l->adjustSize();
-    };
-    auto edit = [this](const char* nom, const QString& texte, QRect place) {
-        auto* e = new QLineEdit(texte, this);
-        e->setObjectName(QLatin1String(nom));
-        e->setGeometry(place);
-        return e;
-    };
-    auto bouton = [this](const QString& texte, QStyle::StandardPixmap image, const char* nom,
-                         QRect place) {
-        auto* b = image == QStyle::SP_CustomBase
-                      ? new QPushButton(texte, this)
-                      : new QPushButton(style()->standardIcon(image), texte, this);
-        b->setObjectName(QLatin1String(nom));
-        b->setGeometry(place);
-        b->setAutoDefault(false);
-        return b;
-    };
-
     // The frame first, so that the buttons inside it are drawn over it.
     nouveauBevel(this, QRect(16, 174, 265, 137));
+    // Area by area, in creation order (also the order the controls stack in).
+    construitEnTete();
+    construitChoix();
+    groupeLesChoix();
+    construitFigures();
+    construitCommentaire();
+    construitBoutonsDialogue();
+    ordreTabulation();
 
-    label("Label7", tr("partie n°"), 24, 16);
-    Edit2 = edit("Edit2", QStringLiteral("1"), {80, 8, 65, 31});
+    remetAZero();
+    Commentaire->clear();
+    relieLaSaisie();
+
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
+}
+
+void TFormUnScore::construitEnTete() {
+    nouveauLabel(*this, "Label7", tr("partie n°"), 24, 16);
+    Edit2 = nouvelleBoite(*this, "Edit2", QStringLiteral("1"), {80, 8, 65, 31});
     Edit2->setReadOnly(true);
     Edit2->setFocusPolicy(Qt::ClickFocus);
     QPalette gris = Edit2->palette();
@@ -99,12 +120,12 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     // A longer translation of the caption ends short of its box instead of under it.
     if (auto* l7 = findChild<QLabel*>(QStringLiteral("Label7")); l7->x() + l7->width() > Edit2->x())
         l7->move(std::max(4, Edit2->x() - 3 - l7->width()), l7->y());
-    label("Label1", tr("Points "), 168, 16);
-    Edit1 = edit("Edit1", QStringLiteral("0"), {208, 8, 49, 31});
-    label("Label2", tr("comptés par"), 264, 16);
-    label("Label4", tr("nombre de bouts"), 24, 64);
-    label("Label3", tr("contrat demandé"), 192, 64);
-    label("Label5", tr("primes"), 408, 64);
+    nouveauLabel(*this, "Label1", tr("Points "), 168, 16);
+    Edit1 = nouvelleBoite(*this, "Edit1", QStringLiteral("0"), {208, 8, 49, 31});
+    nouveauLabel(*this, "Label2", tr("comptés par"), 264, 16);
+    nouveauLabel(*this, "Label4", tr("nombre de bouts"), 24, 64);
+    nouveauLabel(*this, "Label3", tr("contrat demandé"), 192, 64);
+    nouveauLabel(*this, "Label5", tr("primes"), 408, 64);
     // Between the points and the choices, while a game is corrected.
     NotePoints = new QLabel(
         tr("Les points de cette partie n'ont pas pu être retrouvés : saisissez-les."), this);
@@ -116,7 +137,9 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
         NotePoints->setPalette(rouge);
     }
     NotePoints->hide();
+}
 
+void TFormUnScore::construitChoix() {
     struct Definition {
         Bouton numero;
         QString texte;
@@ -153,6 +176,9 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
         b->setGeometry(d.place);
         SpeedButton[d.numero] = b;
     }
+}
+
+void TFormUnScore::groupeLesChoix() {
     // Tab reaches each group once, on its checked button; the arrows move
     // within it (choosing, where one is always down) and Space presses.
     const struct {
@@ -206,16 +232,20 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
         {SpeedButton[PoigneeSimple], SpeedButton[PoigneeDouble], SpeedButton[PoigneeTriple]});
     for (const Bouton n : {PetitAuBout, ChelemRealise, ChelemAnnonce})
         relieSansObligation({SpeedButton[n]});
+}
 
-    BitBtn1 = bouton(tr("voir le détail"), QStyle::SP_CustomBase, "BitBtn1", {32, 184, 97, 33});
-    BitBtn4 = bouton(tr("CALCULER"), QStyle::SP_CustomBase, "BitBtn4", {144, 184, 121, 33});
-    label("Label8", tr("le preneur marque :"), 24, 232);
-    Edit3 = edit("Edit3", rsCalculer(), {144, 224, 121, 31});
+void TFormUnScore::construitFigures() {
+    BitBtn1 = nouveauBouton(*this, tr("voir le détail"), QStyle::SP_CustomBase, "BitBtn1",
+                            {32, 184, 97, 33});
+    BitBtn4 =
+        nouveauBouton(*this, tr("CALCULER"), QStyle::SP_CustomBase, "BitBtn4", {144, 184, 121, 33});
+    nouveauLabel(*this, "Label8", tr("le preneur marque :"), 24, 232);
+    Edit3 = nouvelleBoite(*this, "Edit3", rsCalculer(), {144, 224, 121, 31});
     // The taker's figure is derived from the defence figure: typing over it
     // would let the two disagree.
     Edit3->setReadOnly(true);
-    label("Label9", tr("la défense marque : "), 24, 264);
-    Edit4 = edit("Edit4", rsCalculer(), {144, 256, 121, 31});
+    nouveauLabel(*this, "Label9", tr("la défense marque : "), 24, 264);
+    Edit4 = nouvelleBoite(*this, "Edit4", rsCalculer(), {144, 256, 121, 31});
     // In bold the two captions run under the boxes at their right, which hide the colon.
     for (const char* nom : {"Label8", "Label9"}) {
         auto* l = findChild<QLabel*>(QLatin1String(nom));
@@ -224,7 +254,9 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
         l->setFont(maigre);
         l->adjustSize();
     }
+}
 
+void TFormUnScore::construitCommentaire() {
     Commentaire = new QPlainTextEdit(this);
     Commentaire->setObjectName(QStringLiteral("Commentaire"));
     Commentaire->setGeometry(288, 200, 249, 81);
@@ -236,13 +268,18 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     creme.setColor(QPalette::Base, QColor(255, 251, 240));
     creme.setColor(QPalette::Text, QColor(0, 0, 128));
     Commentaire->setPalette(creme);
+}
 
-    OKBtn = bouton(tr("Ok"), QStyle::SP_DialogOkButton, "OKBtn", {288, 284, 77, 36});
+void TFormUnScore::construitBoutonsDialogue() {
+    OKBtn = nouveauBouton(*this, tr("Ok"), QStyle::SP_DialogOkButton, "OKBtn", {288, 284, 77, 36});
     OKBtn->setEnabled(false);
-    CancelBtn =
-        bouton(tr("Annuler"), QStyle::SP_DialogCancelButton, "CancelBtn", {368, 284, 82, 36});
-    HelpBtn = bouton(tr("Aide"), QStyle::SP_DialogHelpButton, "HelpBtn", {457, 284, 77, 36});
+    CancelBtn = nouveauBouton(*this, tr("Annuler"), QStyle::SP_DialogCancelButton, "CancelBtn",
+                              {368, 284, 82, 36});
+    HelpBtn = nouveauBouton(*this, tr("Aide"), QStyle::SP_DialogHelpButton, "HelpBtn",
+                            {457, 284, 77, 36});
+}
 
+void TFormUnScore::ordreTabulation() {
     QList<QWidget*> ordre{OKBtn, CancelBtn, HelpBtn, Edit1};
     for (const Groupe& groupe : std::as_const(groupes_))
         for (QToolButton* b : groupe.boutons)
@@ -250,10 +287,9 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     ordre << Edit2 << Edit3 << Edit4 << BitBtn4 << BitBtn1 << Commentaire;
     for (qsizetype i = 1; i < ordre.size(); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
+}
 
-    remetAZero();
-    Commentaire->clear();
-
+void TFormUnScore::relieLaSaisie() {
     // Any input changed after "CALCULER" takes the figures back: "Ok" records
     // only what the dialog shows.
     connect(Edit1, &QLineEdit::textChanged, this, &TFormUnScore::aRecalculer);
@@ -270,9 +306,6 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     connect(OKBtn, &QPushButton::clicked, this, &TFormUnScore::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TFormUnScore::CancelBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &TFormUnScore::HelpBtnClick);
-
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
 }
 
 void TFormUnScore::attache(TSelectNom* selectNom, TFormDetailScore* detail) {

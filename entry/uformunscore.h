@@ -164,6 +164,19 @@ private:
     };
     QList<Groupe> groupes_;
 
+    // The controls, area by area, in the order the constructor creates them:
+    // the game number and the points, the speed buttons, their groups (Tab,
+    // arrows, one down), the figures, the comment, Ok/Annuler/Aide; then the
+    // tab order and what an input changed sets off.
+    void construitEnTete();
+    void construitChoix();
+    void groupeLesChoix();
+    void construitFigures();
+    void construitCommentaire();
+    void construitBoutonsDialogue();
+    void ordreTabulation();
+    void relieLaSaisie();
+
     void FormActivate();
     void remetAZero();
     // An input changed: the figures shown no longer describe it.

@@ -28,6 +28,12 @@
 
 namespace {
 
+constexpr int nbBoutons = 20; // SpeedButton1 .. SpeedButton20
+
+// The contracts and the handles that have a button, in the buttons' order.
+constexpr Contrat contratsDesBoutons[] = {Prise, Garde, GardeSans, GardeContre};
+constexpr Poignee poigneesDesBoutons[] = {Poignee::Simple, Poignee::Double, Poignee::Triple};
+
 // Buttons of which at most one is down and all may be up: pressing the down
 // button releases it, pressing another releases the rest. A single button is
 // simply an on/off switch.
@@ -41,6 +47,33 @@ void relieSansObligation(const QList<QToolButton*>& boutons) {
                     autre->setChecked(false);
         });
     }
+}
+
+// The dialog's plain controls, named and placed.
+void nouveauLabel(QDialog& dialogue, const char* nom, const QString& texte, int x, int y) {
+    auto* l = new QLabel(texte, &dialogue);
+    l->setObjectName(QLatin1String(nom));
+    l->move(x, y);
+    l->adjustSize();
+}
+
+QLineEdit* nouvelleBoite(QDialog& dialogue, const char* nom, const QString& texte, QRect place) {
+    auto* e = new QLineEdit(texte, &dialogue);
+    e->setObjectName(QLatin1String(nom));
+    e->setGeometry(place);
+    return e;
+}
+
+// SP_CustomBase: a button without a picture.
+QPushButton* nouveauBouton(QDialog& dialogue, const QString& texte, QStyle::StandardPixmap image,
+                           const char* nom, QRect place) {
+    auto* b = image == QStyle::SP_CustomBase
+                  ? new QPushButton(texte, &dialogue)
+                  : new QPushButton(dialogue.style()->standardIcon(image), texte, &dialogue);
+    b->setObjectName(QLatin1String(nom));
+    b->setGeometry(place);
+    b->setAutoDefault(false);
+    return b;
 }
 
 } // namespace
@@ -57,34 +90,28 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     noir.setColor(QPalette::Text, Qt::black);
     setPalette(noir);
 
-    auto label = [this](const char* nom, const QString& texte, int x, int y) {
-        auto* l = new QLabel(texte, this);
-        l->setObjectName(QLatin1String(nom));
-        l->move(x, y);
-        l->adjustSize();
-    };
-    auto edit = [this](const char* nom, const QString& texte, QRect place) {
-        auto* e = new QLineEdit(texte, this);
-        e->setObjectName(QLatin1String(nom));
-        e->setGeometry(place);
-        return e;
-    };
-    auto bouton = [this](const QString& texte, QStyle::StandardPixmap image, const char* nom,
-                         QRect place) {
-        auto* b = image == QStyle::SP_CustomBase
-                      ? new QPushButton(texte, this)
-                      : new QPushButton(style()->standardIcon(image), texte, this);
-        b->setObjectName(QLatin1String(nom));
-        b->setGeometry(place);
-        b->setAutoDefault(false);
-        return b;
-    };
-
     // The frame first, so that the buttons inside it are drawn over it.
     nouveauBevel(this, QRect(16, 174, 265, 137));
+    // Area by area, in creation order (also the order the controls stack in).
+    construitEnTete();
+    construitChoix();
+    groupeLesChoix();
+    construitFigures();
+    construitCommentaire();
+    construitBoutonsDialogue();
+    ordreTabulation();
 
-    label("Label7", tr("partie n°"), 24, 16);
-    Edit2 = edit("Edit2", QStringLiteral("1"), {80, 8, 65, 31});
+    remetAZero();
+    Commentaire->clear();
+    relieLaSaisie();
+
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+        move(ecran->availableGeometry().center() - rect().center());
+}
+
+void TFormUnScore::construitEnTete() {
+    nouveauLabel(*this, "Label7", tr("partie n°"), 24, 16);
+    Edit2 = nouvelleBoite(*this, "Edit2", QStringLiteral("1"), {80, 8, 65, 31});
     Edit2->setReadOnly(true);
     Edit2->setFocusPolicy(Qt::ClickFocus);
     QPalette gris = Edit2->palette();
@@ -93,12 +120,12 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     // A longer translation of the caption ends short of its box instead of under it.
     if (auto* l7 = findChild<QLabel*>(QStringLiteral("Label7")); l7->x() + l7->width() > Edit2->x())
         l7->move(std::max(4, Edit2->x() - 3 - l7->width()), l7->y());
-    label("Label1", tr("Points "), 168, 16);
-    Edit1 = edit("Edit1", QStringLiteral("0"), {208, 8, 49, 31});
-    label("Label2", tr("comptés par"), 264, 16);
-    label("Label4", tr("nombre de bouts"), 24, 64);
-    label("Label3", tr("contrat demandé"), 192, 64);
-    label("Label5", tr("primes"), 408, 64);
+    nouveauLabel(*this, "Label1", tr("Points "), 168, 16);
+    Edit1 = nouvelleBoite(*this, "Edit1", QStringLiteral("0"), {208, 8, 49, 31});
+    nouveauLabel(*this, "Label2", tr("comptés par"), 264, 16);
+    nouveauLabel(*this, "Label4", tr("nombre de bouts"), 24, 64);
+    nouveauLabel(*this, "Label3", tr("contrat demandé"), 192, 64);
+    nouveauLabel(*this, "Label5", tr("primes"), 408, 64);
     // Between the points and the choices, while a game is corrected.
     NotePoints = new QLabel(
         tr("Les points de cette partie n'ont pas pu être retrouvés : saisissez-les."), this);
@@ -110,33 +137,35 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
         NotePoints->setPalette(rouge);
     }
     NotePoints->hide();
+}
 
+void TFormUnScore::construitChoix() {
     struct Definition {
-        int numero;
+        Bouton numero;
         QString texte;
         QRect place;
     };
     const Definition definitions[] = {
-        {1, tr("le preneur"), {345, 14, 80, 25}},
-        {2, tr("la défense"), {440, 14, 80, 25}},
-        {7, QStringLiteral("0"), {24, 80, 25, 25}},
-        {8, QStringLiteral("1"), {53, 80, 25, 25}},
-        {9, QStringLiteral("2"), {80, 80, 25, 25}},
-        {10, QStringLiteral("3"), {112, 80, 25, 25}},
-        {11, tr("preneur"), {24, 104, 54, 25}},
-        {12, tr("défense"), {80, 104, 57, 25}},
-        {3, tr("prise"), {168, 80, 65, 25}},
-        {4, tr("garde"), {240, 80, 65, 25}},
-        {5, tr("garde sans le chien"), {168, 104, 137, 25}},
-        {6, tr("garde contre le chien"), {168, 128, 137, 25}},
-        {13, tr("petit au bout"), {320, 80, 104, 25}},
-        {15, tr("preneur"), {312, 104, 56, 25}},
-        {19, tr("défense"), {368, 104, 57, 25}},
-        {16, tr("poignée simple"), {424, 80, 109, 25}},
-        {17, tr("poignée double"), {424, 104, 109, 25}},
-        {18, tr("poignée triple"), {424, 128, 109, 25}},
-        {20, tr("chelem annoncé"), {320, 168, 113, 25}},
-        {14, tr("chelem réalisé"), {432, 168, 102, 25}},
+        {PointsPreneur, tr("le preneur"), {345, 14, 80, 25}},
+        {PointsDefense, tr("la défense"), {440, 14, 80, 25}},
+        {ZeroBout, QStringLiteral("0"), {24, 80, 25, 25}},
+        {UnBout, QStringLiteral("1"), {53, 80, 25, 25}},
+        {DeuxBouts, QStringLiteral("2"), {80, 80, 25, 25}},
+        {TroisBouts, QStringLiteral("3"), {112, 80, 25, 25}},
+        {BoutsPreneur, tr("preneur"), {24, 104, 54, 25}},
+        {BoutsDefense, tr("défense"), {80, 104, 57, 25}},
+        {ContratPrise, tr("prise"), {168, 80, 65, 25}},
+        {ContratGarde, tr("garde"), {240, 80, 65, 25}},
+        {ContratGardeSans, tr("garde sans le chien"), {168, 104, 137, 25}},
+        {ContratGardeContre, tr("garde contre le chien"), {168, 128, 137, 25}},
+        {PetitAuBout, tr("petit au bout"), {320, 80, 104, 25}},
+        {PetitPreneur, tr("preneur"), {312, 104, 56, 25}},
+        {PetitDefense, tr("défense"), {368, 104, 57, 25}},
+        {PoigneeSimple, tr("poignée simple"), {424, 80, 109, 25}},
+        {PoigneeDouble, tr("poignée double"), {424, 104, 109, 25}},
+        {PoigneeTriple, tr("poignée triple"), {424, 128, 109, 25}},
+        {ChelemAnnonce, tr("chelem annoncé"), {320, 168, 113, 25}},
+        {ChelemRealise, tr("chelem réalisé"), {432, 168, 102, 25}},
     };
     for (const Definition& d : definitions) {
         auto* b = new QToolButton(this);
@@ -147,29 +176,42 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
         b->setGeometry(d.place);
         SpeedButton[d.numero] = b;
     }
+}
+
+void TFormUnScore::groupeLesChoix() {
     // Tab reaches each group once, on its checked button; the arrows move
     // within it (choosing, where one is always down) and Space presses.
     const struct {
-        std::initializer_list<int> numeros;
+        std::initializer_list<Bouton> numeros;
         bool exclusif;
     } definitionsGroupes[] = {
-        {{1, 2}, true},        {{7, 8, 9, 10}, true}, {{11, 12}, true},
-        {{3, 4, 5, 6}, true},  {{13}, false},         {{15, 19}, true},
-        {{16, 17, 18}, false}, {{20}, false},         {{14}, false},
+        {{PointsPreneur, PointsDefense}, true},
+        {{ZeroBout, UnBout, DeuxBouts, TroisBouts}, true},
+        {{BoutsPreneur, BoutsDefense}, true},
+        {{ContratPrise, ContratGarde, ContratGardeSans, ContratGardeContre}, true},
+        {{PetitAuBout}, false},
+        {{PetitPreneur, PetitDefense}, true},
+        {{PoigneeSimple, PoigneeDouble, PoigneeTriple}, false},
+        {{ChelemAnnonce}, false},
+        {{ChelemRealise}, false},
     };
     for (const auto& g : definitionsGroupes) {
         Groupe groupe;
         groupe.exclusif = g.exclusif;
-        for (int n : g.numeros)
+        for (const Bouton n : g.numeros)
             groupe.boutons << SpeedButton[n];
         groupes_ << groupe;
     }
     // Groups with one button always down.
-    const std::initializer_list<int> exclusifs[] = {
-        {1, 2}, {3, 4, 5, 6}, {7, 8, 9, 10}, {11, 12}, {15, 19}};
+    const std::initializer_list<Bouton> exclusifs[] = {
+        {PointsPreneur, PointsDefense},
+        {ContratPrise, ContratGarde, ContratGardeSans, ContratGardeContre},
+        {ZeroBout, UnBout, DeuxBouts, TroisBouts},
+        {BoutsPreneur, BoutsDefense},
+        {PetitPreneur, PetitDefense}};
     for (const auto& numeros : exclusifs) {
         auto* groupe = new QButtonGroup(this);
-        for (int n : numeros)
+        for (const Bouton n : numeros)
             groupe->addButton(SpeedButton[n]);
     }
     for (const Groupe& groupe : std::as_const(groupes_)) {
@@ -186,19 +228,24 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
                 main = b;
         donneLaMain(groupe, main);
     }
-    relieSansObligation({SpeedButton[16], SpeedButton[17], SpeedButton[18]});
-    for (int n : {13, 14, 20})
+    relieSansObligation(
+        {SpeedButton[PoigneeSimple], SpeedButton[PoigneeDouble], SpeedButton[PoigneeTriple]});
+    for (const Bouton n : {PetitAuBout, ChelemRealise, ChelemAnnonce})
         relieSansObligation({SpeedButton[n]});
+}
 
-    BitBtn1 = bouton(tr("voir le détail"), QStyle::SP_CustomBase, "BitBtn1", {32, 184, 97, 33});
-    BitBtn4 = bouton(tr("CALCULER"), QStyle::SP_CustomBase, "BitBtn4", {144, 184, 121, 33});
-    label("Label8", tr("le preneur marque :"), 24, 232);
-    Edit3 = edit("Edit3", rsCalculer(), {144, 224, 121, 31});
+void TFormUnScore::construitFigures() {
+    BitBtn1 = nouveauBouton(*this, tr("voir le détail"), QStyle::SP_CustomBase, "BitBtn1",
+                            {32, 184, 97, 33});
+    BitBtn4 =
+        nouveauBouton(*this, tr("CALCULER"), QStyle::SP_CustomBase, "BitBtn4", {144, 184, 121, 33});
+    nouveauLabel(*this, "Label8", tr("le preneur marque :"), 24, 232);
+    Edit3 = nouvelleBoite(*this, "Edit3", rsCalculer(), {144, 224, 121, 31});
     // The taker's figure is derived from the defence figure: typing over it
     // would let the two disagree.
     Edit3->setReadOnly(true);
-    label("Label9", tr("la défense marque : "), 24, 264);
-    Edit4 = edit("Edit4", rsCalculer(), {144, 256, 121, 31});
+    nouveauLabel(*this, "Label9", tr("la défense marque : "), 24, 264);
+    Edit4 = nouvelleBoite(*this, "Edit4", rsCalculer(), {144, 256, 121, 31});
     // In bold the two captions run under the boxes at their right, which hide the colon.
     for (const char* nom : {"Label8", "Label9"}) {
         auto* l = findChild<QLabel*>(QLatin1String(nom));
@@ -207,7 +254,9 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
         l->setFont(maigre);
         l->adjustSize();
     }
+}
 
+void TFormUnScore::construitCommentaire() {
     Commentaire = new QPlainTextEdit(this);
     Commentaire->setObjectName(QStringLiteral("Commentaire"));
     Commentaire->setGeometry(288, 200, 249, 81);
@@ -219,13 +268,18 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     creme.setColor(QPalette::Base, QColor(255, 251, 240));
     creme.setColor(QPalette::Text, QColor(0, 0, 128));
     Commentaire->setPalette(creme);
+}
 
-    OKBtn = bouton(tr("Ok"), QStyle::SP_DialogOkButton, "OKBtn", {288, 284, 77, 36});
+void TFormUnScore::construitBoutonsDialogue() {
+    OKBtn = nouveauBouton(*this, tr("Ok"), QStyle::SP_DialogOkButton, "OKBtn", {288, 284, 77, 36});
     OKBtn->setEnabled(false);
-    CancelBtn =
-        bouton(tr("Annuler"), QStyle::SP_DialogCancelButton, "CancelBtn", {368, 284, 82, 36});
-    HelpBtn = bouton(tr("Aide"), QStyle::SP_DialogHelpButton, "HelpBtn", {457, 284, 77, 36});
+    CancelBtn = nouveauBouton(*this, tr("Annuler"), QStyle::SP_DialogCancelButton, "CancelBtn",
+                              {368, 284, 82, 36});
+    HelpBtn = nouveauBouton(*this, tr("Aide"), QStyle::SP_DialogHelpButton, "HelpBtn",
+                            {457, 284, 77, 36});
+}
 
+void TFormUnScore::ordreTabulation() {
     QList<QWidget*> ordre{OKBtn, CancelBtn, HelpBtn, Edit1};
     for (const Groupe& groupe : std::as_const(groupes_))
         for (QToolButton* b : groupe.boutons)
@@ -233,14 +287,13 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     ordre << Edit2 << Edit3 << Edit4 << BitBtn4 << BitBtn1 << Commentaire;
     for (qsizetype i = 1; i < ordre.size(); ++i)
         setTabOrder(ordre[i - 1], ordre[i]);
+}
 
-    remetAZero();
-    Commentaire->clear();
-
+void TFormUnScore::relieLaSaisie() {
     // Any input changed after "CALCULER" takes the figures back: "Ok" records
     // only what the dialog shows.
     connect(Edit1, &QLineEdit::textChanged, this, &TFormUnScore::aRecalculer);
-    for (int n = 1; n <= 20; ++n)
+    for (int n = 1; n <= nbBoutons; ++n)
         connect(SpeedButton[n], &QToolButton::toggled, this, &TFormUnScore::aRecalculer);
     connect(Edit4, &QLineEdit::textChanged, this, &TFormUnScore::suitDefense);
     // Enter in the points box computes, so the keyboard alone gets to the figures.
@@ -253,9 +306,6 @@ TFormUnScore::TFormUnScore(EtatFeuille& etat, Interaction& interaction, QWidget*
     connect(OKBtn, &QPushButton::clicked, this, &TFormUnScore::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TFormUnScore::CancelBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &TFormUnScore::HelpBtnClick);
-
-    if (const QScreen* ecran = QGuiApplication::primaryScreen())
-        move(ecran->availableGeometry().center() - rect().center());
 }
 
 void TFormUnScore::attache(TSelectNom* selectNom, TFormDetailScore* detail) {
@@ -306,35 +356,73 @@ int TFormUnScore::ouvreCorrection(const PartieRelue& partie) {
 }
 
 void TFormUnScore::remplit(const SaisieScore& s) {
-    SpeedButton[s.pointsPar == Camp::Defense ? 2 : 1]->setChecked(true);
-    const int contrat = s.contrat == Prise         ? 3
-                        : s.contrat == Garde       ? 4
-                        : s.contrat == GardeSans   ? 5
-                        : s.contrat == GardeContre ? 6
-                                                   : 0;
-    if (contrat != 0) {
-        SpeedButton[contrat]->setChecked(true);
-    } else if (QButtonGroup* groupe = SpeedButton[3]->group()) {
+    boutonPointsPar(s.pointsPar)->setChecked(true);
+    if (QToolButton* contrat = boutonContrat(s.contrat)) {
+        contrat->setChecked(true);
+    } else if (QButtonGroup* groupe = boutonContrat(Prise)->group()) {
         // A contract the sheet does not name: none chosen, CALCULER says so.
         groupe->setExclusive(false);
-        for (int n = 3; n <= 6; ++n)
-            SpeedButton[n]->setChecked(false);
+        for (const Contrat c : contratsDesBoutons)
+            boutonContrat(c)->setChecked(false);
         groupe->setExclusive(true);
     }
-    SpeedButton[7 + std::clamp(s.bouts, 0, 3)]->setChecked(true);
-    SpeedButton[s.boutsPar == Camp::Defense ? 12 : 11]->setChecked(true);
-    SpeedButton[13]->setChecked(s.petit);
-    SpeedButton[s.petitPar == Camp::Defense ? 19 : 15]->setChecked(true);
-    for (int n : {16, 17, 18})
-        SpeedButton[n]->setChecked(false);
-    if (s.poignee != Poignee::Aucune)
-        SpeedButton[s.poignee == Poignee::Simple   ? 16
-                    : s.poignee == Poignee::Double ? 17
-                                                   : 18]
-            ->setChecked(true);
-    SpeedButton[14]->setChecked(s.chelemRealise);
-    SpeedButton[20]->setChecked(s.chelemAnnonce);
+    boutonBouts(std::clamp(s.bouts, 0, 3))->setChecked(true);
+    boutonBoutsPar(s.boutsPar)->setChecked(true);
+    SpeedButton[PetitAuBout]->setChecked(s.petit);
+    boutonPetitPar(s.petitPar)->setChecked(true);
+    for (const Poignee p : poigneesDesBoutons)
+        boutonPoignee(p)->setChecked(false);
+    if (QToolButton* poignee = boutonPoignee(s.poignee))
+        poignee->setChecked(true);
+    SpeedButton[ChelemRealise]->setChecked(s.chelemRealise);
+    SpeedButton[ChelemAnnonce]->setChecked(s.chelemAnnonce);
     Edit1->setText(s.points);
+}
+
+QToolButton* TFormUnScore::boutonPointsPar(Camp camp) const {
+    return SpeedButton[camp == Camp::Defense ? PointsDefense : PointsPreneur];
+}
+
+QToolButton* TFormUnScore::boutonContrat(Contrat contrat) const {
+    switch (contrat) {
+    case Prise:
+        return SpeedButton[ContratPrise];
+    case Garde:
+        return SpeedButton[ContratGarde];
+    case GardeSans:
+        return SpeedButton[ContratGardeSans];
+    case GardeContre:
+        return SpeedButton[ContratGardeContre];
+    default:
+        return nullptr; // none, or a value no button stands for
+    }
+}
+
+QToolButton* TFormUnScore::boutonBouts(int bouts) const {
+    constexpr Bouton parNombre[] = {ZeroBout, UnBout, DeuxBouts, TroisBouts};
+    return SpeedButton[parNombre[bouts]];
+}
+
+QToolButton* TFormUnScore::boutonBoutsPar(Camp camp) const {
+    return SpeedButton[camp == Camp::Defense ? BoutsDefense : BoutsPreneur];
+}
+
+QToolButton* TFormUnScore::boutonPetitPar(Camp camp) const {
+    return SpeedButton[camp == Camp::Defense ? PetitDefense : PetitPreneur];
+}
+
+QToolButton* TFormUnScore::boutonPoignee(Poignee poignee) const {
+    switch (poignee) {
+    case Poignee::Simple:
+        return SpeedButton[PoigneeSimple];
+    case Poignee::Double:
+        return SpeedButton[PoigneeDouble];
+    case Poignee::Triple:
+        return SpeedButton[PoigneeTriple];
+    case Poignee::Aucune:
+        break;
+    }
+    return nullptr;
 }
 
 TFormUnScore::SaisieGardee TFormUnScore::garde() const {
@@ -343,7 +431,7 @@ TFormUnScore::SaisieGardee TFormUnScore::garde() const {
     g.points = Edit1->text();
     g.defense = Edit4->text();
     g.commentaire = Commentaire->toPlainText();
-    for (int n = 1; n <= 20; ++n)
+    for (int n = 1; n <= nbBoutons; ++n)
         g.boutons[static_cast<std::size_t>(n)] = SpeedButton[n]->isChecked();
     g.calculee = OKBtn->isEnabled();
     return g;
@@ -352,7 +440,7 @@ TFormUnScore::SaisieGardee TFormUnScore::garde() const {
 void TFormUnScore::rend(const SaisieGardee& g) {
     // Releases first (a group that keeps one down ignores them), then presses.
     for (const bool enfonce : {false, true})
-        for (int n = 1; n <= 20; ++n)
+        for (int n = 1; n <= nbBoutons; ++n)
             if (g.boutons[static_cast<std::size_t>(n)] == enfonce)
                 SpeedButton[n]->setChecked(enfonce);
     Edit1->setText(g.points);
@@ -391,24 +479,25 @@ void TFormUnScore::setDonneur(int slot) {
 SaisieScore TFormUnScore::saisie() const {
     SaisieScore s;
     s.points = Edit1->text();
-    s.pointsPar = SpeedButton[2]->isChecked() ? Camp::Defense : Camp::Preneur;
-    s.contrat = SpeedButton[3]->isChecked()   ? Prise
-                : SpeedButton[4]->isChecked() ? Garde
-                : SpeedButton[5]->isChecked() ? GardeSans
-                : SpeedButton[6]->isChecked() ? GardeContre
-                                              : AucunContrat;
+    s.pointsPar = boutonPointsPar(Camp::Defense)->isChecked() ? Camp::Defense : Camp::Preneur;
+    for (const Contrat c : contratsDesBoutons)
+        if (boutonContrat(c)->isChecked()) {
+            s.contrat = c;
+            break;
+        }
     for (int n = 0; n <= 3; ++n)
-        if (SpeedButton[7 + n]->isChecked())
+        if (boutonBouts(n)->isChecked())
             s.bouts = n;
-    s.boutsPar = SpeedButton[12]->isChecked() ? Camp::Defense : Camp::Preneur;
-    s.petit = SpeedButton[13]->isChecked();
-    s.petitPar = SpeedButton[19]->isChecked() ? Camp::Defense : Camp::Preneur;
-    s.poignee = SpeedButton[16]->isChecked()   ? Poignee::Simple
-                : SpeedButton[17]->isChecked() ? Poignee::Double
-                : SpeedButton[18]->isChecked() ? Poignee::Triple
-                                               : Poignee::Aucune;
-    s.chelemRealise = SpeedButton[14]->isChecked();
-    s.chelemAnnonce = SpeedButton[20]->isChecked();
+    s.boutsPar = boutonBoutsPar(Camp::Defense)->isChecked() ? Camp::Defense : Camp::Preneur;
+    s.petit = SpeedButton[PetitAuBout]->isChecked();
+    s.petitPar = boutonPetitPar(Camp::Defense)->isChecked() ? Camp::Defense : Camp::Preneur;
+    for (const Poignee p : poigneesDesBoutons)
+        if (boutonPoignee(p)->isChecked()) {
+            s.poignee = p;
+            break;
+        }
+    s.chelemRealise = SpeedButton[ChelemRealise]->isChecked();
+    s.chelemAnnonce = SpeedButton[ChelemAnnonce]->isChecked();
     return s;
 }
 
@@ -562,9 +651,10 @@ bool TFormUnScore::accordeRemplacement(bool& remplace) {
 
 void TFormUnScore::remetAZero() {
     Edit1->setText(QStringLiteral("0"));
-    for (int n : {1, 11, 15, 9, 4})
+    for (const Bouton n : {PointsPreneur, BoutsPreneur, PetitPreneur, DeuxBouts, ContratGarde})
         SpeedButton[n]->setChecked(true);
-    for (int n : {16, 17, 18, 20, 14, 13})
+    for (const Bouton n :
+         {PoigneeSimple, PoigneeDouble, PoigneeTriple, ChelemAnnonce, ChelemRealise, PetitAuBout})
         SpeedButton[n]->setChecked(false);
     aRecalculer();
 }

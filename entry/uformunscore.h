@@ -114,6 +114,38 @@ protected:
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
+    // The speed buttons by their numbers in SpeedButton (and in their names).
+    enum Bouton : int {
+        PointsPreneur = 1, // the points are counted by the taker
+        PointsDefense = 2,
+        ContratPrise = 3,
+        ContratGarde = 4,
+        ContratGardeSans = 5,
+        ContratGardeContre = 6,
+        ZeroBout = 7,
+        UnBout = 8,
+        DeuxBouts = 9,
+        TroisBouts = 10,
+        BoutsPreneur = 11, // the oudlers are the taker's
+        BoutsDefense = 12,
+        PetitAuBout = 13,
+        ChelemRealise = 14,
+        PetitPreneur = 15, // the petit au bout is the taker's
+        PoigneeSimple = 16,
+        PoigneeDouble = 17,
+        PoigneeTriple = 18,
+        PetitDefense = 19,
+        ChelemAnnonce = 20,
+    };
+    // The button that stands for a choice; nullptr for no contract (or a
+    // value no button stands for) and for no handle.
+    QToolButton* boutonPointsPar(Camp camp) const;
+    QToolButton* boutonContrat(Contrat contrat) const;
+    QToolButton* boutonBouts(int bouts) const; // 0 to 3
+    QToolButton* boutonBoutsPar(Camp camp) const;
+    QToolButton* boutonPetitPar(Camp camp) const;
+    QToolButton* boutonPoignee(Poignee poignee) const;
+
     EtatFeuille& etat_;
     Interaction& interaction_;
     QWidget* fenetrePrincipale_;
@@ -131,6 +163,19 @@ private:
         bool exclusif = false;
     };
     QList<Groupe> groupes_;
+
+    // The controls, area by area, in the order the constructor creates them:
+    // the game number and the points, the speed buttons, their groups (Tab,
+    // arrows, one down), the figures, the comment, Ok/Annuler/Aide; then the
+    // tab order and what an input changed sets off.
+    void construitEnTete();
+    void construitChoix();
+    void groupeLesChoix();
+    void construitFigures();
+    void construitCommentaire();
+    void construitBoutonsDialogue();
+    void ordreTabulation();
+    void relieLaSaisie();
 
     void FormActivate();
     void remetAZero();

@@ -16,7 +16,12 @@ namespace {
 struct Passe {
     double secondes = 0;
     long memoireKo = 0;
+    double secondesProcesseur = 0;
 };
+
+double secondes(const timeval& t) {
+    return double(t.tv_sec) + double(t.tv_usec) * 1e-6;
+}
 
 std::string texteErreur(int e) {
     return std::strerror(e);
@@ -82,30 +87,47 @@ std::optional<Passe> lance(const std::vector<std::string>& commande, std::string
             " (its message, if any, is above)";
         return std::nullopt;
     }
-    return Passe{std::chrono::duration<double>(fin - debut).count(), usage.ru_maxrss};
+    return Passe{std::chrono::duration<double>(fin - debut).count(), usage.ru_maxrss,
+                 secondes(usage.ru_utime) + secondes(usage.ru_stime)};
 }
 
 } // namespace
 
 std::optional<Mesure> mesureCommande(const std::vector<std::string>& commande, int fois,
                                      std::string& erreur) {
-    if (commande.empty() || fois < 1) {
+    const auto m = mesureEnAlternance({commande}, fois, erreur);
+    if (!m)
+        return std::nullopt;
+    return m->front();
+}
+
+std::optional<std::vector<Mesure>>
+mesureEnAlternance(const std::vector<std::vector<std::string>>& commandes, int fois,
+                   std::string& erreur) {
+    if (commandes.empty() || fois < 1 ||
+        std::any_of(commandes.begin(), commandes.end(), [](const auto& c) { return c.empty(); })) {
         erreur = "nothing to measure";
         return std::nullopt;
     }
-    if (!lance(commande, erreur))
-        return std::nullopt;
-    std::optional<Mesure> m;
-    for (int i = 0; i < fois; ++i) {
-        const auto p = lance(commande, erreur);
-        if (!p)
+    for (const auto& commande : commandes)
+        if (!lance(commande, erreur))
             return std::nullopt;
-        if (!m)
-            m = Mesure{p->secondes, p->memoireKo};
-        m->secondes = std::min(m->secondes, p->secondes);
-        m->memoireKo = std::max(m->memoireKo, p->memoireKo);
-    }
-    return m;
+    std::vector<std::optional<Mesure>> m(commandes.size());
+    for (int i = 0; i < fois; ++i)
+        for (std::size_t k = 0; k < commandes.size(); ++k) {
+            const auto p = lance(commandes[k], erreur);
+            if (!p)
+                return std::nullopt;
+            if (!m[k])
+                m[k] = Mesure{p->secondes, p->memoireKo, p->secondesProcesseur};
+            m[k]->secondes = std::min(m[k]->secondes, p->secondes);
+            m[k]->memoireKo = std::max(m[k]->memoireKo, p->memoireKo);
+            m[k]->secondesProcesseur = std::min(m[k]->secondesProcesseur, p->secondesProcesseur);
+        }
+    std::vector<Mesure> r;
+    for (const auto& x : m)
+        r.push_back(*x);
+    return r;
 }
 
 std::string trouveProgramme(const std::string& nom) {

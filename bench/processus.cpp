@@ -1,7 +1,10 @@
-// The whole-process benchmark: quorvel-cli's statistics and export on sheets
-// of 1,000 to 100,000 games, each run as its own process as a user runs it,
+// The whole-process benchmark: quorvel-cli's statistics, export and a
+// cancelled game (the sheet written whole) on sheets of 1,000 to 100,000
+// games, each run as its own process as a user runs it,
 // against `wc -l` on the same files, with the peak memory of each. Prints two
-// tables ready to paste into markdown: the measures, then the targets.
+// tables ready to paste into markdown: the measures, then the targets; with
+// --compare, a third: each command of this quorvel-cli against another build
+// of it, run in turn.
 
 #include "bench/generateur.h"
 #include "bench/mesureprocessus.h"
@@ -31,9 +34,11 @@ struct Ligne {
 
 void usage(std::FILE* flux) {
     std::fprintf(flux,
-                 "Usage: quorvel-bench-processus [--repetitions N] [--cli PATH]\n"
+                 "Usage: quorvel-bench-processus [--repetitions N] [--cli PATH] [--compare PATH]\n"
                  "  --repetitions N  runs of each command, the fastest kept (default 10)\n"
-                 "  --cli PATH       the quorvel-cli to measure (default: the one built beside)\n");
+                 "  --cli PATH       the quorvel-cli to measure (default: the one built beside)\n"
+                 "  --compare PATH   another quorvel-cli, run in turn with the first on each\n"
+                 "                   command; a table shows what the first saves\n");
 }
 
 [[noreturn]] void echoue(const std::string& message) {
@@ -87,6 +92,18 @@ Mesure mesure(const std::vector<std::string>& commande, int fois) {
     return *m;
 }
 
+// The command, then the same with `autre` in place of the program, run in turn.
+std::pair<Mesure, Mesure> mesureContre(const std::vector<std::string>& commande,
+                                       const std::string& autre, int fois) {
+    std::vector<std::string> seconde = commande;
+    seconde.front() = autre;
+    std::string erreur;
+    const auto m = mesureEnAlternance({commande, seconde}, fois, erreur);
+    if (!m)
+        echoue(erreur);
+    return {(*m)[0], (*m)[1]};
+}
+
 double ms(double secondes) {
     return secondes * 1e3;
 }
@@ -112,6 +129,30 @@ void afficheMesures(const std::vector<Ligne>& lignes, const std::map<int, double
     }
 }
 
+// Each command of the first quorvel-cli against the same of the other: the
+// fastest run of each and the least processor time, and the share of the
+// other's the first saves.
+void afficheComparaison(const std::vector<Ligne>& lignes,
+                        const std::map<std::string, Mesure>& autre, const std::string& chemin) {
+    std::printf("\nThis quorvel-cli against %s, run in turn\n\n"
+                "| command | games | this build | other | saved | processor, this build | other "
+                "| saved |\n|---|---:|---:|---:|---:|---:|---:|---:|\n",
+                chemin.c_str());
+    const auto economie = [](double a, double b) { return 100.0 * (b - a) / b; };
+    for (const Ligne& l : lignes) {
+        const auto it = autre.find(l.commande + "/" + std::to_string(l.parties));
+        if (it == autre.end())
+            continue;
+        const Mesure& a = l.mesure;
+        const Mesure& b = it->second;
+        std::printf("| `%s` | %s | %.2f ms | %.2f ms | %+.1f %% | %.2f ms | %.2f ms | %+.1f %% |\n",
+                    l.commande.c_str(), l.parties < 0 ? "–" : milliers(l.parties).c_str(),
+                    ms(a.secondes), ms(b.secondes), economie(a.secondes, b.secondes),
+                    ms(a.secondesProcesseur), ms(b.secondesProcesseur),
+                    economie(a.secondesProcesseur, b.secondesProcesseur));
+    }
+}
+
 void cible(const char* quoi, double mesure, const char* but, bool atteinte) {
     std::printf("| %s | %.2f | %s | %s |\n", quoi, mesure, but, atteinte ? "met" : "not met");
 }
@@ -121,16 +162,17 @@ void cible(const char* quoi, double mesure, const char* but, bool atteinte) {
 int main(int argc, char* argv[]) {
     int fois = 10;
     std::string cli = QUORVEL_CLI;
+    std::string autre; // --compare
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
             usage(stdout);
             return 0;
         }
-        if ((a == "--repetitions" || a == "--cli") && i + 1 < argc) {
+        if ((a == "--repetitions" || a == "--cli" || a == "--compare") && i + 1 < argc) {
             const std::string v = argv[++i];
-            if (a == "--cli") {
-                cli = v;
+            if (a == "--cli" || a == "--compare") {
+                (a == "--cli" ? cli : autre) = v;
                 continue;
             }
             char* fin = nullptr;
@@ -146,6 +188,8 @@ int main(int argc, char* argv[]) {
     if (::access(cli.c_str(), X_OK) != 0)
         echoue("cannot run " + cli + ": " + std::strerror(errno) +
                "; build quorvel-cli or give its path with --cli");
+    if (!autre.empty() && ::access(autre.c_str(), X_OK) != 0)
+        echoue("cannot run " + autre + ": " + std::strerror(errno));
     const std::string wc = trouveProgramme("wc");
     if (wc.empty())
         echoue("wc is not on PATH: install coreutils");
@@ -157,14 +201,27 @@ int main(int argc, char* argv[]) {
     genereFeuilles(dossier);
     std::fprintf(stderr, "Running each command %d times...\n", fois);
 
+    // Measured alone, or in turn with the other build's (kept by command/games).
+    std::map<std::string, Mesure> autres;
+    const auto mesureCli = [&](const std::string& nom, int parties,
+                               const std::vector<std::string>& commande) {
+        if (autre.empty() || commande[0] != cli)
+            return mesure(commande, fois);
+        const auto [m, a] = mesureContre(commande, autre, fois);
+        autres[nom + "/" + std::to_string(parties)] = a;
+        return m;
+    };
     std::vector<Ligne> lignes;
-    lignes.push_back({"quorvel-cli --version", -1, 0, mesure({cli, "--version"}, fois)});
+    lignes.push_back({"quorvel-cli --version", -1, 0,
+                      mesureCli("quorvel-cli --version", -1, {cli, "--version"})});
     std::map<int, double> wcSecondes;
     std::map<std::string, std::map<int, Ligne>> parCommande;
     const std::pair<const char*, std::vector<std::string>> commandes[] = {
         {"wc -l", {wc, "-l"}},
         {"quorvel-cli stats", {cli, "stats"}},
         {"quorvel-cli export -o /dev/null", {cli, "export"}},
+        // Writing the whole sheet: the last game cancelled, restored at the next run.
+        {"quorvel-cli annule (last game)", {cli, "annule"}},
     };
     for (const auto& [nom, debut] : commandes) {
         for (int n : tailles) {
@@ -173,8 +230,10 @@ int main(int argc, char* argv[]) {
             commande.push_back(feuille);
             if (commande[1] == "export")
                 commande.insert(commande.end(), {"-o", "/dev/null"});
+            if (commande[1] == "annule")
+                commande.push_back(std::to_string(n));
             Ligne l{nom, n, double(QFileInfo(QString::fromStdString(feuille)).size()),
-                    mesure(commande, fois)};
+                    mesureCli(nom, n, commande)};
             if (commande[0] == wc)
                 wcSecondes[n] = l.mesure.secondes;
             parCommande[nom][n] = l;
@@ -185,6 +244,8 @@ int main(int argc, char* argv[]) {
     std::printf("\nWhole process: the fastest of %d runs, the largest peak resident memory\n\n",
                 fois);
     afficheMesures(lignes, wcSecondes);
+    if (!autre.empty())
+        afficheComparaison(lignes, autres, autre);
 
     const double depart = lignes.front().mesure.secondes;
     const auto& stats = parCommande.at("quorvel-cli stats");

@@ -8,9 +8,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -204,21 +201,8 @@ bool finDeLigne(char c) {
 }
 
 // The first CR or LF from p, or fin; with `egal`, the first "=" as well.
-// Sixteen bytes at a time, or eight.
+// Eight bytes at a time.
 inline const char* cherche(const char* p, const char* fin, bool egal) {
-#if defined(__SSE2__)
-    while (fin - p >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i t = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\n')),
-                                 _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
-        if (egal)
-            t = _mm_or_si128(t, _mm_cmpeq_epi8(v, _mm_set1_epi8('=')));
-        const int m = _mm_movemask_epi8(t);
-        if (m != 0)
-            return p + std::countr_zero(unsigned(m));
-        p += 16;
-    }
-#endif
     if constexpr (std::endian::native == std::endian::little) {
         while (fin - p >= 8) {
             quint64 mot;
@@ -339,7 +323,7 @@ void LignesFeuille::prendsTexte(QByteArray octets, qsizetype debut, qsizetype fi
     t_ = octets_.constData() + debut;
     n_ = quint32(fin - debut);
     // One pass checks the text and finds its headers: all but the bytes
-    // above 0x7F and the "[" go by sixteen at a time. Each header's place
+    // above 0x7F and the "[" go by eight at a time. Each header's place
     // and hash are kept while they take at most an eighth of the text (a
     // game takes some 250 bytes, its place and hash 8); a file with more
     // headers has them found again once the index is made for their number.
@@ -360,18 +344,17 @@ void LignesFeuille::prendsTexte(QByteArray octets, qsizetype debut, qsizetype fi
     const qsizetype n = n_;
     qsizetype i = 0;
     while (i < n) {
-#if defined(__SSE2__)
-        if (n - i >= 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(o + i));
-            const int m =
-                _mm_movemask_epi8(v) | _mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('[')));
-            if (m == 0) {
-                i += 16;
+        if (std::endian::native == std::endian::little && n - i >= 8) {
+            quint64 mot;
+            std::memcpy(&mot, o + i, sizeof mot);
+            // The bytes above 0x7F and the "[", as their high bit; the lowest is exact.
+            const quint64 t = (mot & hauts) | egaux(mot, '[');
+            if (t == 0) {
+                i += 8;
                 continue;
             }
-            i += std::countr_zero(unsigned(m));
+            i += std::countr_zero(t) / 8;
         }
-#endif
         const unsigned char c = o[i];
         if (c < 0x80) {
             Ligne l;

@@ -584,43 +584,15 @@ void TFormUnScore::OKBtnClick() {
     if (!remplace && !accordeRemplacement(remplace))
         return;
 
-    effaceRoles(UnScore);
-    for (const Role role : rolesDemandes(etat_)) {
-        // The taker and partner questions start with nothing selected (the
-        // partner may be the taker himself, but only when the user picks
-        // him); the first dead player starts at the dealer, who usually sits out.
-        // A correction opens each question on the player who had the role.
-        const QList<int> offerts = slotsOfferts(etat_, role, UnScore);
-        const std::optional<int> slot =
-            selectNom_->choisit(questionDuRole(role), offerts, slotPourLeRole(role, offerts));
-        if (!slot) {
-            interaction_.message(this, rsErreur(), roleNonDesigne(role), Icone::Erreur);
-            effaceRoles(UnScore);
-            return;
-        }
-        champ(UnScore, role) = static_cast<quint8>(*slot);
-    }
+    if (!designeLesRoles())
+        return;
     // The roles stay as designated: the next "Ok" starts over anyway.
     if (const std::optional<QString> refus = refusRoles(UnScore, etat_.Morts)) {
         interaction_.message(this, rsErreur(), *refus, Icone::Erreur);
         return;
     }
 
-    PartieAEnregistrer partie;
-    partie.numero = numero_;
-    partie.roles = UnScore;
-    partie.defense = *defense;
-    partie.saisie = saisie();
-    partie.commentaire = Commentaire->toPlainText();
-    partie.points = pointsDuPreneur(partie.saisie);
-    // A correction keeps the recorded dealer, even one who has left the roster.
-    partie.donneur = correction_                            ? correction_->donneur
-                     : donneur_ >= 1 && donneur_ <= NbSlots ? etat_.Joueur[size_t(donneur_)].Noms
-                                                            : QString();
-    partie.remplace = remplace;
-    if (correction_ && correction_->quand.isValid())
-        partie.quand = correction_->quand;
-    const Resultat<PartieEnregistree> r = destination_.enregistre(partie);
+    const Resultat<PartieEnregistree> r = destination_.enregistre(partieSaisie(*defense, remplace));
     if (!r && r.genre() == ErreurFeuille::Genre::Changee) {
         refuseFeuilleChangee(r.message());
         return;
@@ -635,6 +607,44 @@ void TFormUnScore::OKBtnClick() {
     // The comment belongs to the game just recorded.
     Commentaire->clear();
     accept();
+}
+
+bool TFormUnScore::designeLesRoles() {
+    effaceRoles(UnScore);
+    for (const Role role : rolesDemandes(etat_)) {
+        // The taker and partner questions start with nothing selected (the
+        // partner may be the taker himself, but only when the user picks
+        // him); the first dead player starts at the dealer, who usually sits out.
+        // A correction opens each question on the player who had the role.
+        const QList<int> offerts = slotsOfferts(etat_, role, UnScore);
+        const std::optional<int> slot =
+            selectNom_->choisit(questionDuRole(role), offerts, slotPourLeRole(role, offerts));
+        if (!slot) {
+            interaction_.message(this, rsErreur(), roleNonDesigne(role), Icone::Erreur);
+            effaceRoles(UnScore);
+            return false;
+        }
+        champ(UnScore, role) = static_cast<quint8>(*slot);
+    }
+    return true;
+}
+
+PartieAEnregistrer TFormUnScore::partieSaisie(qint32 defense, bool remplace) const {
+    PartieAEnregistrer partie;
+    partie.numero = numero_;
+    partie.roles = UnScore;
+    partie.defense = defense;
+    partie.saisie = saisie();
+    partie.commentaire = Commentaire->toPlainText();
+    partie.points = pointsDuPreneur(partie.saisie);
+    // A correction keeps the recorded dealer, even one who has left the roster.
+    partie.donneur = correction_                            ? correction_->donneur
+                     : donneur_ >= 1 && donneur_ <= NbSlots ? etat_.Joueur[size_t(donneur_)].Noms
+                                                            : QString();
+    partie.remplace = remplace;
+    if (correction_ && correction_->quand.isValid())
+        partie.quand = correction_->quand;
+    return partie;
 }
 
 bool TFormUnScore::accordeRemplacement(bool& remplace) {

@@ -190,6 +190,12 @@ private:
     bool accordeRemplacement(bool& remplace);
     // Tells why nothing was recorded and closes, the entry kept.
     void refuseFeuilleChangee(const QString& raison);
+    // "Ok" asks who had each role of the game; false when one was not
+    // designated (the user is told, the roles are cleared).
+    bool designeLesRoles();
+    // The game "Ok" hands to the sheet: the roles designated, the choices
+    // and the figures shown.
+    PartieAEnregistrer partieSaisie(qint32 defense, bool remplace) const;
 
     // The game being corrected; nothing while a new game is entered.
     std::optional<PartieRelue> correction_;
